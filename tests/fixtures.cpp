@@ -1,0 +1,161 @@
+#include "fixtures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+ScopedWorkDir::ScopedWorkDir()
+{
+    char pattern[] = "/tmp/wavelace-test-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd) || chdir(path_.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+    previous_ = cwd;
+}
+
+ScopedWorkDir::~ScopedWorkDir()
+{
+    if (chdir(previous_.c_str()) != 0)
+        std::perror("chdir");
+    std::string command = "rm -rf '" + path_ + "'";
+    if (std::system(command.c_str()) != 0)
+        std::perror("rm");
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::unique_ptr<PolygonSet> make_set(const std::vector<Ring>& rings)
+{
+    auto set = std::make_unique<PolygonSet>();
+    for (const Ring& ring : rings) {
+        Contour contour(static_cast<int>(ring.size()), ring.data());
+        set->add_contour(contour, false);
+    }
+    set->rebuild_views();
+    return set;
+}
+
+Ring box_ring(double west, double east, double south, double north)
+{
+    return {{west, south}, {east, south}, {east, north}, {west, north}};
+}
+
+std::string level_text(const std::vector<Ring>& rings)
+{
+    std::string text = std::to_string(rings.size()) + "\n";
+    char line[128];
+    for (const Ring& ring : rings) {
+        text += std::to_string(ring.size()) + "\n";
+        for (const gpc_vertex& v : ring) {
+            std::snprintf(line, sizeof line, "% .*lf % .*lf\n", 15, v.x, 15, v.y);
+            text += line;
+        }
+    }
+    return text;
+}
+
+double ring_area(const gpc_vertex_list& ring)
+{
+    double sum = 0;
+    for (int i = 0; i < ring.num_vertices; ++i) {
+        const gpc_vertex& a = ring.vertex[i];
+        const gpc_vertex& b = ring.vertex[(i + 1) % ring.num_vertices];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum / 2;
+}
+
+double covered_area(const PolygonSet& set)
+{
+    double area = 0;
+    for (int i = 0; i < set.polygon.num_contours; ++i) {
+        double a = std::fabs(ring_area(set.polygon.contour[i]));
+        area += set.polygon.hole[i] ? -a : a;
+    }
+    return area;
+}
+
+namespace {
+
+void put32(std::string& out, int32_t value)
+{
+    uint32_t u = static_cast<uint32_t>(value);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((u >> shift) & 255);
+}
+
+void put16(std::string& out, int value)
+{
+    out += static_cast<char>((value >> 8) & 255);
+    out += static_cast<char>(value & 255);
+}
+
+int32_t micro(double degrees)
+{
+    return static_cast<int32_t>(std::lround(degrees * 1e6));
+}
+
+} // namespace
+
+std::string gshhs_bytes(const std::vector<GshhsRecord>& records, RecordLayout layout)
+{
+    std::string out;
+    for (const GshhsRecord& r : records) {
+        int32_t west = r.west, east = r.east, south = r.south, north = r.north;
+        if (west == 0 && east == 0 && south == 0 && north == 0 && !r.points.empty()) {
+            west = east = micro(r.points[0].first);
+            south = north = micro(r.points[0].second);
+            for (const auto& p : r.points) {
+                west = std::min(west, micro(p.first));
+                east = std::max(east, micro(p.first));
+                south = std::min(south, micro(p.second));
+                north = std::max(north, micro(p.second));
+            }
+        }
+        put32(out, r.id);
+        put32(out, r.n >= 0 ? r.n : static_cast<int32_t>(r.points.size()));
+        if (layout == RecordLayout::Header40)
+            put32(out, r.level);
+        else
+            put32(out, r.level | r.version << 8 | r.greenwich << 16 | r.source << 24);
+        put32(out, west);
+        put32(out, east);
+        put32(out, south);
+        put32(out, north);
+        put32(out, 100);
+        if (layout == RecordLayout::Header40) {
+            put32(out, 3);
+            put16(out, r.greenwich);
+            put16(out, r.source);
+        } else if (layout == RecordLayout::Header44) {
+            put32(out, 100);
+            put32(out, -1);
+            put32(out, -1);
+        }
+        for (const auto& p : r.points) {
+            put32(out, micro(p.first));
+            put32(out, micro(p.second));
+        }
+    }
+    return out;
+}

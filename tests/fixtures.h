@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gpc.h"
+#include "polygon_set.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Ring = std::vector<gpc_vertex>;
+
+// A fresh temporary directory that is the working directory while it lives.
+class ScopedWorkDir {
+public:
+    ScopedWorkDir();
+    ~ScopedWorkDir();
+    ScopedWorkDir(const ScopedWorkDir&) = delete;
+    ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+void write_file(const std::string& path, const std::string& bytes);
+std::string read_file(const std::string& path);
+
+// A set of outer rings, views current.
+std::unique_ptr<PolygonSet> make_set(const std::vector<Ring>& rings);
+Ring box_ring(double west, double east, double south, double north);
+// The rings of a set as written to a level file.
+std::string level_text(const std::vector<Ring>& rings);
+
+// Area covered by a set: outer rings count positive, holes negative.
+double covered_area(const PolygonSet& set);
+double ring_area(const gpc_vertex_list& ring);
+
+// Writes shoreline files in each record layout.
+struct GshhsRecord {
+    int32_t id = 0;
+    int level = 1;
+    int greenwich = 0;
+    int source = 1;
+    int version = 0;     // the flagged layouts store it in the flag word
+    int32_t n = -1;      // the header's count; -1 takes the number of points
+    int32_t west = 0, east = 0, south = 0, north = 0; // micro-degrees; all 0 takes the points' box
+    std::vector<std::pair<double, double>> points;   // degrees
+};
+enum class RecordLayout { Header40, Header32, Header44 };
+std::string gshhs_bytes(const std::vector<GshhsRecord>& records, RecordLayout layout = RecordLayout::Header40);
