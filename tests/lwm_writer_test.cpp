@@ -1,0 +1,45 @@
+#include "cell_grid.h"
+#include "fixtures.h"
+#include "writers/lwm_writer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string written(LwmWriter& writer)
+{
+    ScopedWorkDir dir;
+    writer.write("lwm.asm");
+    return read_file("lwm.asm");
+}
+
+} // namespace
+
+TEST(LwmWriter, EmptyWriter)
+{
+    LwmWriter writer(BBox(139.6875, 140.15625, 35.5078125, 35.859375));
+    EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/lwm_empty.asm"));
+}
+
+TEST(LwmWriter, OneCell)
+{
+    LwmWriter writer(BBox(0, 1, 0, 1));
+    CellBlock& block = writer.begin_cell(392, 109, BBox(3.75, 4.21875, 51.328125, 51.6796875));
+    block.lwm_fill(16, 0, 16, 0);
+    block.lwm_draw_polygons(1, 3, 4);
+    block.lwm_poly(3, 1);
+    block.lwm_point(0, 0);
+    block.lwm_point(255, 0);
+    block.lwm_point(0, 255);
+    EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/lwm_one_cell.asm"));
+}
+
+TEST(LwmWriter, CellsAcrossRowsAndColumnsInTheOrderBegun)
+{
+    LwmWriter writer(BBox(0, 1, 0, 1));
+    writer.begin_cell(430, 350, cell_box(430, 350)).lwm_fill(1, 0, 5, 7);
+    writer.begin_cell(431, 350, cell_box(431, 350));
+    writer.begin_cell(430, 351, cell_box(430, 351)).lwm_point(1, 2);
+    EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/lwm_three_cells.asm"));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "generator_options.h"
+
+// Loads the level files, walks the rectangle row by row and writes the sources
+// and the build script. Returns when the run is complete.
+void run(const CellRectangle& cells, const GeneratorOptions& options);

@@ -1,0 +1,48 @@
+#include "output_files.h"
+
+#include <cstdio>
+
+void write_outputs(LwmWriter& lwm, VtpWriter& vtp, OutputFile& script, int a, int b, int c, int d)
+{
+    char name[128];
+    if (c < 0)
+        std::snprintf(name, sizeof name, "lwm_%d_%d.asm", a, b);
+    else
+        std::snprintf(name, sizeof name, "lwm_%d_%d_%d_%d.asm", a, b, c, d);
+    lwm.write(name);
+    script.print("bglc %s\n", name);
+
+    if (c < 0)
+        std::snprintf(name, sizeof name, "vtp_%d_%d.asm", a, b);
+    else
+        std::snprintf(name, sizeof name, "vtp_%d_%d_%d_%d.asm", a, b, c, d);
+    vtp.write(name);
+    script.print("bglc %s\n", name);
+}
+
+OutputFiles::OutputFiles(const GeneratorOptions& options, const CellRectangle& cells, const BBox& area,
+                         OutputFile& script)
+    : options_(options), cells_(cells), area_(area), script_(script)
+{
+    replace_writers();
+}
+
+void OutputFiles::replace_writers()
+{
+    lwm_ = std::make_unique<LwmWriter>(area_);
+    vtp_ = std::make_unique<VtpWriter>(area_, options_.texture_name);
+}
+
+void OutputFiles::cell_done(int u, int v)
+{
+    if (!options_.split_bgl)
+        return;
+    write_outputs(*lwm_, *vtp_, script_, u, v, -1, -1);
+    replace_writers();
+}
+
+void OutputFiles::finish()
+{
+    if (!options_.split_bgl)
+        write_outputs(*lwm_, *vtp_, script_, cells_.west, cells_.north, cells_.east, cells_.south);
+}
