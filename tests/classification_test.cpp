@@ -6,19 +6,6 @@
 
 namespace {
 
-using Levels = std::vector<std::vector<Ring>>;
-
-std::unique_ptr<LevelSet> level_set(const Levels& levels)
-{
-    auto set = std::make_unique<LevelSet>();
-    for (int k = 1; k <= 4; ++k) {
-        auto rings = make_set(k <= static_cast<int>(levels.size()) ? levels[k - 1] : std::vector<Ring>{});
-        rings->normalize();
-        set->set_level(k, std::move(rings));
-    }
-    return set;
-}
-
 Ring around(const BBox& b, double margin)
 {
     return box_ring(b.west - margin, b.east + margin, b.south - margin, b.north + margin);
@@ -62,7 +49,7 @@ TEST(Classification, KindsFollowTheLevelsFromTheOutsideIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto row = level_set(c.levels);
+        auto row = make_levels(c.levels);
         ASSERT_TRUE(cell->classify(*row));
         EXPECT_EQ(cell->subcell(10, 10).kind, c.expected);
     }
@@ -72,7 +59,7 @@ TEST(Classification, SubcellsGetTheirOwnShoreline)
 {
     auto cell = std::make_unique<Cell>();
     cell->init(682, 154);
-    auto row = level_set({{west_half(cell->bbox)}});
+    auto row = make_levels({{west_half(cell->bbox)}});
     ASSERT_TRUE(cell->classify(*row));
     EXPECT_EQ(cell->subcell(0, 5).kind, SubCellKind::Land);
     EXPECT_EQ(cell->subcell(15, 5).kind, SubCellKind::Land);
@@ -89,7 +76,7 @@ TEST(Classification, ShorelineOnASubcellBorderMakesNoCoast)
     cell->init(682, 154);
     const BBox& b = cell->bbox;
     double border = cell->subcell(8, 0).bbox.west;
-    auto row = level_set({{box_ring(b.west - 1, border, b.south - 1, b.north + 1)}});
+    auto row = make_levels({{box_ring(b.west - 1, border, b.south - 1, b.north + 1)}});
     ASSERT_TRUE(cell->classify(*row));
     EXPECT_EQ(cell->subcell(7, 9).kind, SubCellKind::Land);
     EXPECT_EQ(cell->subcell(8, 9).kind, SubCellKind::Water);
@@ -99,12 +86,12 @@ TEST(Classification, NoDataIsDecidedOnTheRowsSet)
 {
     auto cell = std::make_unique<Cell>();
     cell->init(682, 154);
-    EXPECT_FALSE(cell->classify(*level_set({})));
+    EXPECT_FALSE(cell->classify(*make_levels({})));
     EXPECT_NE(cell->levels, nullptr);
-    EXPECT_FALSE(cell->classify(*level_set({{box_ring(cell->bbox.west, cell->bbox.east, cell->bbox.south,
+    EXPECT_FALSE(cell->classify(*make_levels({{box_ring(cell->bbox.west, cell->bbox.east, cell->bbox.south,
                                                        cell->bbox.north)}})));
     // Open sea in a row that holds shoreline elsewhere still has data.
-    auto row = level_set({{box_ring(cell->bbox.east + 0.1, cell->bbox.east + 0.2, 35.6, 35.7)}});
+    auto row = make_levels({{box_ring(cell->bbox.east + 0.1, cell->bbox.east + 0.2, 35.6, 35.7)}});
     ASSERT_TRUE(cell->classify(*row));
     for (const SubCell& subcell : cell->subcells)
         EXPECT_EQ(subcell.kind, SubCellKind::Water);

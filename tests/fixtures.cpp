@@ -55,6 +55,17 @@ std::unique_ptr<PolygonSet> make_set(const std::vector<Ring>& rings)
     return set;
 }
 
+std::unique_ptr<LevelSet> make_levels(const Levels& levels)
+{
+    auto set = std::make_unique<LevelSet>();
+    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
+        auto rings = make_set(k <= static_cast<int>(levels.size()) ? levels[k - 1] : std::vector<Ring>{});
+        rings->normalize();
+        set->set_level(k, std::move(rings));
+    }
+    return set;
+}
+
 Ring box_ring(double west, double east, double south, double north)
 {
     return {{west, south}, {east, south}, {east, north}, {west, north}};

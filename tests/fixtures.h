@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gpc.h"
+#include "level_set.h"
 #include "polygon_set.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ std::string read_file(const std::string& path);
 
 // A set of outer rings, views current.
 std::unique_ptr<PolygonSet> make_set(const std::vector<Ring>& rings);
+// Levels 1 to 4 from their rings, normalised as a level file is when read.
+using Levels = std::vector<std::vector<Ring>>;
+std::unique_ptr<LevelSet> make_levels(const Levels& levels);
 Ring box_ring(double west, double east, double south, double north);
 // The rings of a set as written to a level file.
 std::string level_text(const std::vector<Ring>& rings);

@@ -1,2 +1,235 @@
+#include "cell_grid.h"
+#include "fixtures.h"
+#include "writers/lwm_writer.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+struct Fill {
+    int size, x, y;
+    bool operator==(const Fill& o) const { return size == o.size && x == o.x && y == o.y; }
+};
+
+struct Square {
+    int x, y;
+    bool operator==(const Square& o) const { return x == o.x && y == o.y; }
+};
+
+// The fills and polygon groups of a mask block, in the order written.
+struct MaskCommands {
+    std::vector<Fill> fills;
+    std::vector<Square> polygon_groups;
+};
+
+MaskCommands parse(const std::string& text)
+{
+    MaskCommands commands;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int a, b, c, d, e, f, g, h;
+        if (std::sscanf(line.c_str(), " LWMDataAreaFill1x1 %d, %d, %d, %d, %d", &a, &b, &c, &d, &e) == 5)
+            commands.fills.push_back({1, d, e});
+        else if (std::sscanf(line.c_str(), " LWMDataAreaFill%dx%*d %d, %d, %d, %d, %d, %d, %d", &a, &b, &c, &d, &e,
+                             &f, &g, &h) == 8)
+            commands.fills.push_back({a, f * a, h * a});
+        else if (std::sscanf(line.c_str(), " LWMDataAreaDrawPolygons %d, %d, %d, %d, %d", &a, &b, &c, &d, &e) == 5)
+            commands.polygon_groups.push_back({d, e});
+    }
+    return commands;
+}
+
+using KindAt = std::tuple<int, int, SubCellKind>;
+
+// A cell whose subcells have the given kinds and no shoreline of their own.
+std::unique_ptr<Cell> cell_of_kinds(SubCellKind kind, const std::vector<KindAt>& exceptions = {})
+{
+    auto cell = std::make_unique<Cell>();
+    cell->init(682, 154);
+    for (SubCell& subcell : cell->subcells) {
+        subcell.kind = kind;
+        subcell.levels = make_levels({});
+    }
+    for (const auto& [i, j, k] : exceptions)
+        cell->subcell(i, j).kind = k;
+    return cell;
+}
+
+std::string plan(Cell& cell, int landwidth = 1)
+{
+    LwmWriter lwm(cell.bbox);
+    cell.plan_mask(lwm, landwidth);
+    EXPECT_EQ(lwm.blocks().size(), 1u);
+    const TextBuffer& text = lwm.blocks()[0]->text;
+    return std::string(text.data(), text.length());
+}
+
+// Classifies a cell against the levels and plans its mask.
+std::string plan_levels(Cell& cell, const Levels& levels)
+{
+    auto set = make_levels(levels);
+    EXPECT_TRUE(cell.classify(*set));
+    return plan(cell);
+}
+
+// The lines written for subcell (i, j)'s coast polygons.
+std::string coast_lines(const std::string& text, int i, int j)
+{
+    std::istringstream lines(text);
+    std::string line, result;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        int a, b, c, x, y;
+        if (std::sscanf(line.c_str(), " LWMDataAreaDrawPolygons %d, %d, %d, %d, %d", &a, &b, &c, &x, &y) == 5 ||
+            std::sscanf(line.c_str(), " LWMDataAreaDrawPolygonsEx %d, %d, %d, %d, %d", &a, &b, &c, &x, &y) == 5)
+            inside = x == i && y == j;
+        else if (line.find("LWMDataArea") != std::string::npos)
+            inside = false;
+        if (inside)
+            result += line + "\n";
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(MaskPlanner, WaterFillsCoverWhatIsNotLand)
+{
+    auto water = cell_of_kinds(SubCellKind::Water);
+    std::string text = plan(*water);
+    EXPECT_EQ(text, "\tLWMDataAreaFill16x16 0, 0, 0, 1, 0, 0, 0\n\tLWMDataAreaHeight -9999, 0\n"
+                    "\tLWMDataAreaFill16x16 0, 0, 0, 1, 0, 0, 1\n\tLWMDataAreaHeight -9999, 0\n"
+                    "\tLWMDataAreaFill16x16 0, 0, 0, 1, 1, 0, 0\n\tLWMDataAreaHeight -9999, 0\n"
+                    "\tLWMDataAreaFill16x16 0, 0, 0, 1, 1, 0, 1\n\tLWMDataAreaHeight -9999, 0\n");
+
+    auto land = cell_of_kinds(SubCellKind::Land);
+    EXPECT_EQ(plan(*land), "");
+
+    auto corner = cell_of_kinds(SubCellKind::Water, {{0, 0, SubCellKind::LandCoast}});
+    std::vector<Fill> expected;
+    for (int size = 16; size >= 1; size /= 2)
+        for (Fill f : {Fill{size, 0, size}, Fill{size, size, 0}, Fill{size, size, size}})
+            expected.push_back(f);
+    // Column-major within each size: (0, size) comes before (size, 0).
+    MaskCommands commands = parse(plan(*corner));
+    EXPECT_THAT(commands.fills, ElementsAreArray(expected));
+    EXPECT_THAT(commands.polygon_groups, IsEmpty());
+
+    // Water with a shoreline through it is filled as well; land with one is not.
+    auto coasts = cell_of_kinds(SubCellKind::Water, {{3, 5, SubCellKind::WaterCoast}, {20, 20, SubCellKind::LandCoast}});
+    commands = parse(plan(*coasts));
+    EXPECT_THAT(commands.fills, testing::Contains(Fill{16, 0, 0}));
+    EXPECT_THAT(commands.fills, testing::Contains(Fill{1, 21, 21}));
+    EXPECT_THAT(commands.fills, testing::Not(testing::Contains(Fill{1, 20, 20})));
+}
+
+TEST(MaskPlanner, LandSquaresLieWithinLandwidthOfTheCoast)
+{
+    struct Case {
+        const char* name;
+        int landwidth;
+        std::vector<KindAt> coast;
+        int squares;
+    };
+    const Case cases[] = {
+        {"default width: the eight neighbours", 1, {{10, 10, SubCellKind::LandCoast}}, 8},
+        {"neighbours inside the cell only", 1, {{0, 0, SubCellKind::LandCoast}}, 3},
+        {"width 2", 2, {{10, 10, SubCellKind::LandCoast}}, 24},
+        {"width 0", 0, {{10, 10, SubCellKind::LandCoast}}, 0},
+        {"negative width", -1, {{10, 10, SubCellKind::LandCoast}}, 0},
+        {"width 31 reaches across the cell", 31, {{0, 0, SubCellKind::LandCoast}}, 1023},
+        {"a very large width is the same", 1 << 30, {{31, 31, SubCellKind::LandCoast}}, 1023},
+        {"no coast, no squares", 31, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cell = cell_of_kinds(SubCellKind::Land, c.coast);
+        MaskCommands commands = parse(plan(*cell, c.landwidth));
+        EXPECT_THAT(commands.fills, IsEmpty());
+        EXPECT_EQ(static_cast<int>(commands.polygon_groups.size()), c.squares);
+    }
+
+    auto cell = cell_of_kinds(SubCellKind::Land, {{5, 7, SubCellKind::LandCoast}});
+    std::string text = plan(*cell);
+    EXPECT_THAT(parse(text).polygon_groups, ElementsAre(Square{4, 6}, Square{4, 7}, Square{4, 8}, Square{5, 6},
+                                                       Square{5, 8}, Square{6, 6}, Square{6, 7}, Square{6, 8}));
+    EXPECT_NE(text.find("\tLWMDataAreaDrawPolygons 1, 3, 1, 4, 6\n"
+                        "\tLWMPoly2 4, 0, 1, -9999, 0\n"
+                        "\t\tLWMPoint 0, 0\n\t\tLWMPoint 255, 0\n\t\tLWMPoint 255, 255\n\t\tLWMPoint 0, 255\n"),
+              std::string::npos);
+}
+
+TEST(MaskPlanner, CoastPolygonsAreScaledToTheSubcell)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->init(682, 154);
+    const BBox s = cell->subcell(4, 6).bbox;
+    double middle = (s.west + s.east) / 2;
+    std::string text = plan_levels(*cell, {{box_ring(s.west - 1, middle, s.south - 1, s.north + 1)}});
+    std::string lines = coast_lines(text, 4, 6);
+    ASSERT_THAT(lines, testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 4, 6\n\tLWMPoly2 4, 0, 1, -9999, 0\n"));
+    std::vector<std::pair<int, int>> points;
+    std::istringstream in(lines);
+    std::string line;
+    while (std::getline(in, line)) {
+        int x, y;
+        if (std::sscanf(line.c_str(), " LWMPoint %d, %d", &x, &y) == 2)
+            points.emplace_back(x, y);
+    }
+    // Sides of the subcell give 0 and 255; the middle truncates 127.5.
+    EXPECT_THAT(points, UnorderedElementsAre(std::pair(0, 0), std::pair(127, 0), std::pair(127, 255),
+                                             std::pair(0, 255)));
+}
+
+TEST(MaskPlanner, OnlyTheLevelsThatRunThroughASubcellAreWritten)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->init(682, 154);
+    const BBox s = cell->subcell(9, 9).bbox;
+    double middle = (s.west + s.east) / 2;
+    std::string text = plan_levels(
+        *cell, {{box_ring(cell->bbox.west - 1, cell->bbox.east + 1, cell->bbox.south - 1, cell->bbox.north + 1)},
+                {box_ring(s.west - 0.01, middle, s.south - 0.01, s.north + 0.01)}});
+    EXPECT_EQ(cell->subcell(9, 9).kind, SubCellKind::LandCoast);
+    std::string lines = coast_lines(text, 9, 9);
+    EXPECT_THAT(lines, testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 9, 9\n\tLWMPoly2 4, 0, 0, -9999, 0\n"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6);
+}
+
+TEST(MaskPlanner, ManyPolygonsAndPointsUseTheExtendedMacros)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->init(682, 154);
+    const BBox s = cell->subcell(3, 4).bbox;
+    double w = s.east - s.west, h = s.north - s.south;
+    std::vector<Ring> specks;
+    for (int k = 0; k < 9; ++k) {
+        double x = s.west + w * (0.05 + 0.1 * k);
+        specks.push_back(box_ring(x, x + w * 0.05, s.south + h * 0.4, s.south + h * 0.6));
+    }
+    Ring round;
+    const BBox r = cell->subcell(20, 20).bbox;
+    for (int k = 0; k < 70; ++k) {
+        double angle = 2 * M_PI * k / 70;
+        round.push_back({(r.west + r.east) / 2 + std::cos(angle) * w * 0.4,
+                         (r.south + r.north) / 2 + std::sin(angle) * h * 0.4});
+    }
+    specks.push_back(round);
+    std::string text = plan_levels(*cell, {specks});
+    EXPECT_THAT(coast_lines(text, 3, 4), testing::StartsWith("\tLWMDataAreaDrawPolygonsEx 7, 3, 1, 3, 4, 2\n"));
+    EXPECT_THAT(coast_lines(text, 20, 20),
+                testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 20, 20\n\tLWMPoly2Ex 63, 0, 1, -9999, 0, 7\n"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "geometry.h"
+#include "level_set.h"
+
+#include <string>
+#include <vector>
+
+// Independent checks of what the generator writes against the level files'
+// own even-odd areas.
+
+// Rasters of one cell at a number of pixels per subcell; row 0 is the north
+// edge, 1 is land and 0 water.
+struct CellRaster {
+    int size = 0; // pixels along each side
+    std::vector<unsigned char> land;
+
+    unsigned char at(int column, int row) const { return land[row * size + column]; }
+};
+
+// Paints a cell's land/water mask text as the simulator does: land, then the
+// water fills, then the polygons in order, each land or water by its flag.
+CellRaster render_mask(const std::string& block_text, int pixels_per_subcell);
+
+// Paints the levels' even-odd areas over the cell: level 1 land, 2 water, 3 land, 4 water.
+CellRaster render_levels(const LevelSet& levels, const BBox& cell, int pixels_per_subcell);
+
+// Pixels that differ between the two rasters although no level's ring passes
+// within max_distance pixels of their centre.
+int hard_mismatches(const CellRaster& mask, const CellRaster& truth, const LevelSet& levels, const BBox& cell,
+                    double max_distance);
+
+// The surface at a point by the levels' even-odd areas: true for land.
+bool land_at(const LevelSet& levels, double x, double y);
+
+// Segments of the polylines (in degrees) that do not have land just to their
+// left and water just to their right.
+int wrong_side_segments(const PolygonSet& polylines, const LevelSet& levels);

@@ -1,0 +1,150 @@
+// The mask and the coastline of a cell must show the land and water of the
+// level files: the mask painted as the simulator paints it may differ from the
+// levels' even-odd areas only along shorelines, and every coastline segment has
+// land on its left.
+
+#include "cell_grid.h"
+#include "fixtures.h"
+#include "shore_truth.h"
+#include "writers/lwm_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int PIXELS_PER_SUBCELL = 16;
+
+struct CellCheck {
+    int hard_mismatches = 0;
+    int polylines = 0;
+    int wrong_side_segments = 0;
+};
+
+CellCheck check_cell(const LevelSet& levels, int u, int v)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->init(u, v);
+    CellCheck check;
+    if (!cell->classify(levels))
+        return check;
+    LwmWriter lwm(cell->bbox);
+    cell->plan_mask(lwm, 1);
+    const TextBuffer& text = lwm.blocks()[0]->text;
+    CellRaster mask = render_mask(std::string(text.data(), text.length()), PIXELS_PER_SUBCELL);
+    CellRaster truth = render_levels(levels, cell->bbox, PIXELS_PER_SUBCELL);
+    check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);
+
+    PolygonSet polylines;
+    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
+        PolygonSet& set = cell->levels->level(k);
+        if (set.is_empty() || set.equals_box(cell->bbox))
+            continue;
+        for (const auto& contour : set.contours())
+            cell->cut_at_cell_border(polylines, *contour, k);
+    }
+    polylines.rebuild_views();
+    check.polylines = static_cast<int>(polylines.contours().size());
+    check.wrong_side_segments = wrong_side_segments(polylines, levels);
+    return check;
+}
+
+// Shapes placed by fractions of cell (682, 154): x from its west edge, y from its south edge.
+const BBox CELL = cell_box(682, 154);
+
+gpc_vertex at(double fx, double fy)
+{
+    return {CELL.west + fx * (CELL.east - CELL.west), CELL.south + fy * (CELL.north - CELL.south)};
+}
+
+Ring circle(double fx, double fy, double radius, int points = 48)
+{
+    Ring ring;
+    for (int k = 0; k < points; ++k) {
+        double angle = 2 * M_PI * k / points;
+        ring.push_back(at(fx + radius * std::cos(angle), fy + radius * std::sin(angle)));
+    }
+    return ring;
+}
+
+Ring rectangle(double fx0, double fx1, double fy0, double fy1)
+{
+    gpc_vertex a = at(fx0, fy0), b = at(fx1, fy1);
+    return box_ring(a.x, b.x, a.y, b.y);
+}
+
+const Ring AROUND = rectangle(-3, 3, -3, 3);
+
+// Land west of a wavy line that runs north-south along the east edge of the cell.
+Ring wavy_coast()
+{
+    Ring ring{at(-3, -3)};
+    for (int k = 0; k <= 60; ++k) {
+        double fy = -3 + 6.0 * k / 60;
+        ring.push_back(at(1 + 0.4 * std::sin(fy * 5), fy));
+    }
+    ring.push_back(at(-3, 3));
+    return ring;
+}
+
+struct Scenario {
+    const char* name;
+    Levels levels;
+    std::vector<std::pair<int, int>> cells;
+};
+
+} // namespace
+
+TEST(ShoreTruth, HandMadeShorelines)
+{
+    const Scenario scenarios[] = {
+        {"island wholly inside the cell", {{circle(0.5, 0.5, 0.2)}}, {{682, 154}}},
+        {"land, lake, island in the lake, pond on the island",
+         {{AROUND}, {circle(0.5, 0.5, 0.4)}, {circle(0.45, 0.5, 0.25)}, {circle(0.4, 0.55, 0.1)}},
+         {{682, 154}}},
+        {"coastline across several cells", {{wavy_coast()}}, {{682, 153}, {682, 154}, {683, 154}, {682, 155}}},
+        {"water triangle cut off at the north-west corner",
+         {{{at(-1, -1), at(2, -1), at(2, 2), at(1.3, 2), at(-1, -0.3)}}},
+         {{682, 154}}},
+        {"land ring with a ring inside it", {{AROUND, circle(0.5, 0.5, 0.3)}}, {{682, 154}}},
+        // Subcell (16, 15) spans 0.5 to 0.53125 of the cell both ways.
+        {"a hole inside one subcell", {{AROUND, circle(0.515, 0.515, 0.008, 12)}}, {{682, 154}}},
+        {"an island inside one subcell of a lake",
+         {{AROUND}, {circle(0.5, 0.5, 0.4), circle(0.515, 0.515, 0.008, 12)}},
+         {{682, 154}}},
+        {"lake ring with a ring inside it", {{AROUND}, {circle(0.5, 0.5, 0.4), circle(0.5, 0.5, 0.2)}}, {{682, 154}}},
+        {"three nested rings in one level", {{AROUND, circle(0.5, 0.5, 0.4), circle(0.5, 0.5, 0.2)}}, {{682, 154}}},
+        {"two land rings that overlap", {{circle(0.4, 0.5, 0.25), circle(0.6, 0.5, 0.25)}}, {{682, 154}}},
+        {"a hole across a cell border", {{AROUND, circle(1.0, 0.4, 0.23)}}, {{682, 154}, {683, 154}}},
+        {"a ring listed before its container", {{circle(0.5, 0.5, 0.3), AROUND}}, {{682, 154}}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        auto levels = make_levels(scenario.levels);
+        for (auto [u, v] : scenario.cells) {
+            SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
+            CellCheck check = check_cell(*levels, u, v);
+            EXPECT_EQ(check.hard_mismatches, 0);
+            EXPECT_GT(check.polylines, 0);
+            EXPECT_EQ(check.wrong_side_segments, 0);
+        }
+    }
+}
+
+TEST(ShoreTruth, RealCellsOfTokyoBay)
+{
+    LevelSet levels;
+    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
+        auto set = std::make_unique<PolygonSet>();
+        set->read_level_file(std::string(FIXTURE_DIR) + "/tokyo_bay/level" + std::to_string(k) + ".gpc");
+        levels.set_level(k, std::move(set));
+    }
+    for (auto [u, v] : {std::pair(682, 154), std::pair(682, 155)}) {
+        SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
+        CellCheck check = check_cell(levels, u, v);
+        EXPECT_EQ(check.hard_mismatches, 0);
+        EXPECT_GT(check.polylines, 5);
+        EXPECT_EQ(check.wrong_side_segments, 0);
+    }
+}
