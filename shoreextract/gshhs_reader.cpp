@@ -3,6 +3,7 @@
 #include "fatal.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -72,11 +73,11 @@ long file_size(std::FILE* file)
     return size;
 }
 
-// Whether a header could start a polygon whose points fit in the bytes left.
-bool plausible(const GshhsHeader& h, long bytes_left)
+// Whether a header could start a polygon. Its count is not looked at: a damaged
+// count is reported while reading, with the polygons before it kept.
+bool plausible(const GshhsHeader& h)
 {
-    return h.n >= 0 && static_cast<long long>(h.n) * 8 <= bytes_left && h.level >= 1 && h.level <= 6 &&
-           h.south <= h.north && h.south >= -90000000 && h.north <= 90000000 && h.west >= -360000000 &&
+    return h.level >= 1 && h.level <= 6 && h.south <= h.north && h.south >= -90000000 && h.north <= 90000000 && h.west >= -360000000 &&
            h.east <= 720000000;
 }
 
@@ -160,16 +161,17 @@ GshhsLayout detect_gshhs_layout(std::FILE* file, const std::string& path)
     if (!read_exactly(file, bytes, length))
         unknown();
     GshhsHeader first = decode_header(bytes, layout);
-    if (!plausible(first, size - static_cast<long>(length)))
+    if (!plausible(first))
         unknown();
-    long second_at = static_cast<long>(length) + static_cast<long>(first.n) * 8;
-    if (second_at < size) {
-        std::fseek(file, second_at, SEEK_SET);
+    // A second header cut short is the end of the data, which reading reports.
+    long long second_at = static_cast<long long>(length) + static_cast<long long>(first.n) * 8;
+    if (first.n >= 0 && second_at + static_cast<long long>(length) <= size) {
+        std::fseek(file, static_cast<long>(second_at), SEEK_SET);
         if (!read_exactly(file, bytes, length))
             unknown();
         int32_t second_third = big_endian32(bytes + 8);
         GshhsHeader second = decode_header(bytes, layout);
-        if (version_of(second_third) != version_of(third) || !plausible(second, size - second_at - static_cast<long>(length)))
+        if (version_of(second_third) != version_of(third) || !plausible(second))
             unknown();
     }
     std::fseek(file, 0, SEEK_SET);
@@ -245,7 +247,8 @@ void GshhsPolygon::print_line() const
 
 void PolygonSet::read_gshhs(const std::string& path, int level, const BBox& box, int skip_id, int antarctic_level)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::FILE* file = owner.get();
     if (!file)
         fatal("Can't open file: %s\n", path.c_str());
     GshhsLayout layout = detect_gshhs_layout(file, path);
@@ -274,5 +277,4 @@ void PolygonSet::read_gshhs(const std::string& path, int level, const BBox& box,
         }
     }
     rebuild_views();
-    std::fclose(file);
 }

@@ -144,7 +144,7 @@ std::string gshhs_bytes(const std::vector<GshhsRecord>& records, RecordLayout la
             }
         }
         put32(out, r.id);
-        put32(out, r.n >= 0 ? r.n : static_cast<int32_t>(r.points.size()));
+        put32(out, r.n.value_or(static_cast<int32_t>(r.points.size())));
         if (layout == RecordLayout::Header40)
             put32(out, r.level);
         else

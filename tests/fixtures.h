@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct GshhsRecord {
     int greenwich = 0;
     int source = 1;
     int version = 0;     // the flagged layouts store it in the flag word
-    int32_t n = -1;      // the header's count; -1 takes the number of points
+    std::optional<int32_t> n; // the header's count when it is not the number of points
     int32_t west = 0, east = 0, south = 0, north = 0; // micro-degrees; all 0 takes the points' box
     std::vector<std::pair<double, double>> points;   // degrees
 };

@@ -1,2 +1,310 @@
+#include "fixtures.h"
+#include "gshhs_reader.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
+
+const BBox REQUEST(130, 140, 30, 40);
+
+struct Reading {
+    std::vector<std::vector<gpc_vertex>> rings;
+    std::string out;
+    std::string err;
+};
+
+Reading read(const std::string& bytes, const BBox& box = REQUEST, int level = 1, int skip_id = -1,
+             int antarctic_level = 5)
+{
+    ScopedWorkDir dir;
+    write_file("shore.b", bytes);
+    PolygonSet set;
+    CaptureStdout();
+    CaptureStderr();
+    set.read_gshhs("shore.b", level, box, skip_id, antarctic_level);
+    Reading reading;
+    reading.out = GetCapturedStdout();
+    reading.err = GetCapturedStderr();
+    for (const auto& contour : set.contours())
+        reading.rings.emplace_back(contour->list->vertex, contour->list->vertex + contour->size());
+    return reading;
+}
+
+GshhsRecord square(int32_t id, double west, double east, double south, double north, int level = 1)
+{
+    GshhsRecord r;
+    r.id = id;
+    r.level = level;
+    r.points = {{west, south}, {east, south}, {east, north}, {west, north}};
+    return r;
+}
+
+std::vector<int32_t> ids_of(const Reading& reading)
+{
+    std::vector<int32_t> ids;
+    std::istringstream lines(reading.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int id;
+        if (std::sscanf(line.c_str(), "P I:%d", &id) == 1)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+int32_t micro(double degrees)
+{
+    return static_cast<int32_t>(std::lround(degrees * 1e6));
+}
+
+} // namespace
+
+TEST(GshhsReader, KeepsThePolygonsThatReachIntoTheBox)
+{
+    GshhsRecord touching = square(1, 120, 130, 32, 34);
+    touching.points[1] = {135, 32}; // a point inside, never read: the header box only touches
+    touching.west = micro(120);
+    touching.east = micro(130);
+    touching.south = micro(32);
+    touching.north = micro(34);
+    GshhsRecord outside_ring = square(2, 125, 129, 32, 34);
+    outside_ring.west = micro(125);
+    outside_ring.east = micro(135);
+    outside_ring.south = micro(32);
+    outside_ring.north = micro(34);
+    GshhsRecord no_points = square(3, 131, 132, 31, 32);
+    no_points.points.clear();
+    no_points.n = 0;
+    no_points.west = micro(131);
+    no_points.east = micro(132);
+    no_points.south = micro(31);
+    no_points.north = micro(32);
+    GshhsRecord enclosing = square(4, 120, 150, 20, 50);
+    GshhsRecord crossing;
+    crossing.id = 5;
+    crossing.points = {{125, 41}, {145, 29}, {150, 45}}; // its long edge crosses the box
+    GshhsRecord l_shape;
+    l_shape.id = 6;
+    l_shape.points = {{125, 25}, {145, 25}, {145, 28}, {128, 28}, {128, 45}, {125, 45}};
+
+    struct Case {
+        const char* name;
+        std::vector<GshhsRecord> records;
+        std::vector<int32_t> kept;
+    };
+    const Case cases[] = {
+        {"empty file", {}, {}},
+        {"header box touching along an edge", {touching}, {}},
+        {"overlapping header box, ring beside the box", {outside_ring}, {}},
+        {"no points", {no_points}, {}},
+        {"a vertex inside", {square(7, 131, 132, 31, 32)}, {7}},
+        {"ring enclosing the box", {enclosing}, {4}},
+        {"edge crossing the box", {crossing}, {5}},
+        {"L-shape around a corner of the box", {l_shape}, {}},
+        {"other levels", {square(9, 131, 132, 31, 32, 2), square(10, 131, 132, 31, 32, 3)}, {}},
+        {"in file order", {square(12, 131, 132, 31, 32), touching, square(11, 133, 134, 31, 32)}, {12, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reading reading = read(gshhs_bytes(c.records));
+        EXPECT_EQ(ids_of(reading), c.kept);
+        EXPECT_EQ(reading.rings.size(), c.kept.size());
+        EXPECT_EQ(reading.err, "");
+    }
+
+    Reading enclosed = read(gshhs_bytes({enclosing}));
+    ASSERT_EQ(enclosed.rings.size(), 1u);
+    EXPECT_EQ(enclosed.rings[0].size(), 4u);
+}
+
+TEST(GshhsReader, SkipsPolygonsUpToSkipId)
+{
+    const std::string bytes =
+        gshhs_bytes({square(0, 131, 132, 31, 32), square(5, 131, 132, 31, 32), square(6, 131, 132, 31, 32)});
+    EXPECT_EQ(ids_of(read(bytes)), (std::vector<int32_t>{0, 5, 6}));
+    EXPECT_EQ(ids_of(read(bytes, REQUEST, 1, 5)), (std::vector<int32_t>{6}));
+    EXPECT_EQ(ids_of(read(bytes, REQUEST, 1, 99)), (std::vector<int32_t>{}));
+}
+
+TEST(GshhsReader, PrintsOneLinePerKeptPolygon)
+{
+    GshhsRecord r = square(7, 131, 132.5, 31, 32);
+    struct Case {
+        int source;
+        const char* name;
+    };
+    for (Case c : {Case{0, "CIA"}, Case{1, "WVS"}, Case{2, "CIA"}}) {
+        r.source = c.source;
+        EXPECT_EQ(read(gshhs_bytes({r})).out,
+                  std::string("P I:     7 N:       4 L: 1 ") + c.name + " W:131.000  E:132.500  S:31.000   N:32.000  \n");
+    }
+}
+
+TEST(GshhsReader, GreenwichLongitudeRule)
+{
+    struct Case {
+        double x;
+        bool wrap;
+        double expected;
+    };
+    for (Case c : {Case{200.0, false, 200.0}, Case{200.0, true, 560.0}, Case{200.5, false, -159.5},
+                   Case{200.5, true, 200.5}, Case{10.0, false, 10.0}, Case{10.0, true, 370.0}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_DOUBLE_EQ(greenwich_longitude(c.x, c.wrap), c.expected);
+    }
+
+    // Points of polygons that do not cross Greenwich are taken as stored.
+    Reading plain = read(gshhs_bytes({square(1, 349, 351, 50, 51)}), BBox(345, 355, 45, 55));
+    ASSERT_EQ(plain.rings.size(), 1u);
+    EXPECT_DOUBLE_EQ(plain.rings[0][0].x, 349.0);
+}
+
+TEST(GshhsReader, GreenwichPolygonsMeetARequestWestOfGreenwich)
+{
+    // An island across Greenwich whose header box is stored from -4 to 1.8.
+    GshhsRecord island;
+    island.id = 3;
+    island.greenwich = 1;
+    island.points = {{356, 50}, {1.8, 50}, {1.8, 58}, {358.5, 58}};
+    island.west = micro(-4);
+    island.east = micro(1.8);
+    island.south = micro(50);
+    island.north = micro(58);
+    Reading west = read(gshhs_bytes({island}), BBox(358, 359.5, 51, 57));
+    ASSERT_EQ(west.rings.size(), 1u);
+    EXPECT_DOUBLE_EQ(west.rings[0][0].x, 356.0);
+    EXPECT_DOUBLE_EQ(west.rings[0][1].x, 361.8);
+    // The printed line keeps the header as stored.
+    EXPECT_THAT(west.out, HasSubstr("W:-4.000   E:1.800"));
+
+    Reading east = read(gshhs_bytes({island}), BBox(0.5, 1.5, 51, 57));
+    ASSERT_EQ(east.rings.size(), 1u);
+    EXPECT_DOUBLE_EQ(east.rings[0][0].x, -4.0);
+    EXPECT_DOUBLE_EQ(east.rings[0][1].x, 1.8);
+}
+
+TEST(GshhsReader, FlaggedLayoutsReadTheSamePolygons)
+{
+    GshhsRecord island = square(7, 131, 132.5, 31, 32);
+    GshhsRecord lake = square(8, 131.2, 131.4, 31.2, 31.4, 2);
+    Reading expected = read(gshhs_bytes({island, lake}));
+    ASSERT_EQ(expected.rings.size(), 1u);
+    for (auto [layout, version] : {std::pair(RecordLayout::Header32, 5), std::pair(RecordLayout::Header44, 12)}) {
+        SCOPED_TRACE(version);
+        island.version = lake.version = version;
+        Reading reading = read(gshhs_bytes({island, lake}, layout));
+        EXPECT_EQ(reading.out, expected.out);
+        ASSERT_EQ(reading.rings.size(), 1u);
+        EXPECT_EQ(reading.rings[0].size(), expected.rings[0].size());
+        EXPECT_DOUBLE_EQ(reading.rings[0][2].x, expected.rings[0][2].x);
+        EXPECT_DOUBLE_EQ(reading.rings[0][2].y, expected.rings[0][2].y);
+        EXPECT_EQ(ids_of(read(gshhs_bytes({island, lake}, layout), REQUEST, 2)), (std::vector<int32_t>{8}));
+    }
+}
+
+TEST(GshhsReader, EurasiaIsOneContinuousRing)
+{
+    // As in the current files: stored from 350.5 east across 0 to 190.4, beyond the date line.
+    GshhsRecord eurasia;
+    eurasia.id = 0;
+    eurasia.version = 12;
+    eurasia.greenwich = 1;
+    eurasia.points = {{350.5, 40}, {30, 35}, {120, 20}, {190.4, 65}, {100, 78}, {10, 70}, {355, 58}};
+    eurasia.west = micro(350.5);
+    eurasia.east = micro(190.4);
+    eurasia.south = micro(20);
+    eurasia.north = micro(78);
+    const std::string bytes = gshhs_bytes({eurasia}, RecordLayout::Header44);
+    for (BBox box : {BBox(352, 357, 40, 55), BBox(175, 180, 60, 66), BBox(185, 189, 60, 66)}) {
+        SCOPED_TRACE(box.west);
+        Reading reading = read(bytes, box);
+        ASSERT_EQ(reading.rings.size(), 1u);
+        auto [low, high] = std::minmax_element(reading.rings[0].begin(), reading.rings[0].end(),
+                                               [](const gpc_vertex& a, const gpc_vertex& b) { return a.x < b.x; });
+        EXPECT_LE(low->x, box.west);
+        EXPECT_GE(high->x, box.east);
+        EXPECT_LT(high->x - low->x, 360.0);
+    }
+}
+
+TEST(GshhsReader, AntarcticaIsTakenFromItsIceFrontOrItsGroundingLine)
+{
+    GshhsRecord ice_front = square(1, 0, 10, -75, -65, 5);
+    GshhsRecord grounding_line = square(2, 1, 9, -74, -66, 6);
+    ice_front.version = grounding_line.version = 12;
+    const std::string bytes = gshhs_bytes({ice_front, grounding_line}, RecordLayout::Header44);
+    const BBox box(2, 8, -72, -68);
+    EXPECT_EQ(ids_of(read(bytes, box)), (std::vector<int32_t>{1}));
+    EXPECT_EQ(ids_of(read(bytes, box, 1, -1, 6)), (std::vector<int32_t>{2}));
+    EXPECT_EQ(ids_of(read(bytes, box, 5)), (std::vector<int32_t>{}));
+}
+
+TEST(GshhsReader, DamagedFilesKeepWhatCameBefore)
+{
+    const std::string first = gshhs_bytes({square(1, 131, 132, 31, 32)});
+    const std::string whole = first + gshhs_bytes({square(2, 133, 134, 31, 32), square(3, 135, 136, 31, 32)});
+    GshhsRecord negative = square(2, 133, 134, 31, 32);
+    negative.n = -3;
+    GshhsRecord too_long = square(2, 133, 134, 31, 32);
+    too_long.n = 1 << 30;
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut inside the points of a kept polygon", whole.substr(0, first.size() + 40 + 12)},
+        {"a negative count", first + gshhs_bytes({negative, square(3, 135, 136, 31, 32)})},
+        {"a count past the end of the file", first + gshhs_bytes({too_long, square(3, 135, 136, 31, 32)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reading reading = read(c.bytes);
+        EXPECT_EQ(ids_of(reading), (std::vector<int32_t>{1}));
+        EXPECT_EQ(reading.rings.size(), 1u);
+        EXPECT_EQ(reading.err, "Warning: shore.b is damaged at polygon 2; the rest of it is not read\n");
+    }
+    // A cut header is simply the end of the data.
+    Reading cut_header = read(whole.substr(0, first.size() + 20));
+    EXPECT_EQ(ids_of(cut_header), (std::vector<int32_t>{1}));
+    EXPECT_EQ(cut_header.err, "");
+}
+
+TEST(GshhsReaderDeathTest, RejectsWhatIsNoShorelineFile)
+{
+    std::string noise;
+    for (int i = 0; i < 400; ++i)
+        noise += static_cast<char>((i * 7919 + 13) & 255);
+    GshhsRecord first = square(1, 131, 132, 31, 32);
+    GshhsRecord second = square(2, 133, 134, 31, 32);
+    first.version = 5;
+    second.version = 9;
+    const std::string mixed = gshhs_bytes({first}, RecordLayout::Header32) + gshhs_bytes({second}, RecordLayout::Header32);
+
+    auto read_file = [](const std::string& bytes) {
+        ScopedWorkDir dir;
+        write_file("shore.b", bytes);
+        PolygonSet set;
+        set.read_gshhs("shore.b", 1, REQUEST, -1, 5);
+    };
+    for (const std::string& bytes : {noise, mixed, std::string("GSHHS")})
+        EXPECT_EXIT(read_file(bytes), testing::ExitedWithCode(1), "^Unknown shoreline file format: shore.b\n$");
+    EXPECT_EXIT(
+        {
+            PolygonSet set;
+            set.read_gshhs("/nonexistent/shore.b", 1, REQUEST, -1, 5);
+        },
+        testing::ExitedWithCode(1), "^Can't open file: /nonexistent/shore.b\n$");
+}
