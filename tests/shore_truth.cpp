@@ -1,11 +1,16 @@
 #include "shore_truth.h"
 
+#include "cell_grid.h"
+#include "writers/lwm_writer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
 namespace {
+
+constexpr int PIXELS_PER_SUBCELL = 16;
 
 bool inside(const std::vector<std::pair<double, double>>& polygon, double x, double y)
 {
@@ -191,4 +196,32 @@ int wrong_side_segments(const PolygonSet& polylines, const LevelSet& levels)
                 ++wrong;
         }
     return wrong;
+}
+
+CellCheck check_cell(const LevelSet& levels, int u, int v)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->init(u, v);
+    CellCheck check;
+    if (!cell->classify(levels))
+        return check;
+    LwmWriter lwm(cell->bbox);
+    cell->plan_mask(lwm, 1);
+    const TextBuffer& text = lwm.blocks()[0]->text;
+    CellRaster mask = render_mask(std::string(text.data(), text.length()), PIXELS_PER_SUBCELL);
+    CellRaster truth = render_levels(levels, cell->bbox, PIXELS_PER_SUBCELL);
+    check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);
+
+    PolygonSet polylines;
+    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
+        PolygonSet& set = cell->levels->level(k);
+        if (set.is_empty() || set.equals_box(cell->bbox))
+            continue;
+        for (const auto& contour : set.contours())
+            cell->cut_at_cell_border(polylines, *contour, k);
+    }
+    polylines.rebuild_views();
+    check.polylines = static_cast<int>(polylines.contours().size());
+    check.wrong_side_segments = wrong_side_segments(polylines, levels);
+    return check;
 }

@@ -36,3 +36,13 @@ bool land_at(const LevelSet& levels, double x, double y);
 // Segments of the polylines (in degrees) that do not have land just to their
 // left and water just to their right.
 int wrong_side_segments(const PolygonSet& polylines, const LevelSet& levels);
+
+struct CellCheck {
+    int hard_mismatches = 0;     // mask pixels more than a pixel from any shoreline
+    int polylines = 0;
+    int wrong_side_segments = 0;
+};
+
+// Classifies cell (u, v) against the levels, plans its mask and cuts its
+// coastline, and checks both against the levels' own areas.
+CellCheck check_cell(const LevelSet& levels, int u, int v);

@@ -6,49 +6,12 @@
 #include "cell_grid.h"
 #include "fixtures.h"
 #include "shore_truth.h"
-#include "writers/lwm_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-constexpr int PIXELS_PER_SUBCELL = 16;
-
-struct CellCheck {
-    int hard_mismatches = 0;
-    int polylines = 0;
-    int wrong_side_segments = 0;
-};
-
-CellCheck check_cell(const LevelSet& levels, int u, int v)
-{
-    auto cell = std::make_unique<Cell>();
-    cell->init(u, v);
-    CellCheck check;
-    if (!cell->classify(levels))
-        return check;
-    LwmWriter lwm(cell->bbox);
-    cell->plan_mask(lwm, 1);
-    const TextBuffer& text = lwm.blocks()[0]->text;
-    CellRaster mask = render_mask(std::string(text.data(), text.length()), PIXELS_PER_SUBCELL);
-    CellRaster truth = render_levels(levels, cell->bbox, PIXELS_PER_SUBCELL);
-    check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);
-
-    PolygonSet polylines;
-    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
-        PolygonSet& set = cell->levels->level(k);
-        if (set.is_empty() || set.equals_box(cell->bbox))
-            continue;
-        for (const auto& contour : set.contours())
-            cell->cut_at_cell_border(polylines, *contour, k);
-    }
-    polylines.rebuild_views();
-    check.polylines = static_cast<int>(polylines.contours().size());
-    check.wrong_side_segments = wrong_side_segments(polylines, levels);
-    return check;
-}
 
 // Shapes placed by fractions of cell (682, 154): x from its west edge, y from its south edge.
 const BBox CELL = cell_box(682, 154);
