@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds the benchmark program and measures both programs' cores on
+# the bundled samples: full resolution around Tokyo Bay, and the intermediate
+# world file for the Aegean, south-western Iberia and a large part of Europe.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DWAVELACE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --parallel "$(nproc)" --target bench_generator
+bench=build-bench/bench/bench_generator
+$bench data/sample/tokyo.b 139 141 34.5 36.5
+$bench data/sample/world_i.b 22 28 36 41
+$bench data/sample/world_i.b -10 -5 36 44
+$bench data/sample/world_i.b 0 30 40 60
