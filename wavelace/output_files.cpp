@@ -2,20 +2,27 @@
 
 #include <cstdio>
 
+namespace {
+
+// "lwm_a_b.asm" for one cell, "lwm_a_b_c_d.asm" for a rectangle.
+void source_name(char (&name)[128], const char* kind, int a, int b, int c, int d)
+{
+    if (c < 0)
+        std::snprintf(name, sizeof name, "%s_%d_%d.asm", kind, a, b);
+    else
+        std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d.asm", kind, a, b, c, d);
+}
+
+} // namespace
+
 void write_outputs(LwmWriter& lwm, VtpWriter& vtp, OutputFile& script, int a, int b, int c, int d)
 {
     char name[128];
-    if (c < 0)
-        std::snprintf(name, sizeof name, "lwm_%d_%d.asm", a, b);
-    else
-        std::snprintf(name, sizeof name, "lwm_%d_%d_%d_%d.asm", a, b, c, d);
+    source_name(name, "lwm", a, b, c, d);
     lwm.write(name);
     script.print("bglc %s\n", name);
 
-    if (c < 0)
-        std::snprintf(name, sizeof name, "vtp_%d_%d.asm", a, b);
-    else
-        std::snprintf(name, sizeof name, "vtp_%d_%d_%d_%d.asm", a, b, c, d);
+    source_name(name, "vtp", a, b, c, d);
     vtp.write(name);
     script.print("bglc %s\n", name);
 }
