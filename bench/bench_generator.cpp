@@ -120,7 +120,7 @@ int main(int argc, char** argv)
             start = Clock::now();
             cell->extract_coastline(vtp, 80);
             coastline += seconds_since(start);
-            bytes += lwm.blocks()[0]->text.length() + vtp.blocks()[0]->text.length();
+            bytes += lwm.current_block().text.length() + vtp.current_block().text.length();
         }
     }
     std::system(("rm -rf '" + std::string(directory) + "'").c_str());

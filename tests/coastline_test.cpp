@@ -90,8 +90,8 @@ std::string vtp_text(Cell& cell)
 {
     VtpWriter vtp(cell.bbox, "coast");
     cell.extract_coastline(vtp, 80);
-    EXPECT_EQ(vtp.blocks().size(), 1u);
-    const TextBuffer& text = vtp.blocks()[0]->text;
+    EXPECT_EQ(vtp.cell_count(), 1);
+    const TextBuffer& text = vtp.current_block().text;
     return std::string(text.data(), text.length());
 }
 

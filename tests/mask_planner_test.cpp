@@ -72,8 +72,8 @@ std::string plan(Cell& cell, int landwidth = 1)
 {
     LwmWriter lwm(cell.bbox);
     cell.plan_mask(lwm, landwidth);
-    EXPECT_EQ(lwm.blocks().size(), 1u);
-    const TextBuffer& text = lwm.blocks()[0]->text;
+    EXPECT_EQ(lwm.cell_count(), 1);
+    const TextBuffer& text = lwm.current_block().text;
     return std::string(text.data(), text.length());
 }
 

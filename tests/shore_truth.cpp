@@ -207,7 +207,7 @@ CellCheck check_cell(const LevelSet& levels, int u, int v)
         return check;
     LwmWriter lwm(cell->bbox);
     cell->plan_mask(lwm, 1);
-    const TextBuffer& text = lwm.blocks()[0]->text;
+    const TextBuffer& text = lwm.current_block().text;
     CellRaster mask = render_mask(std::string(text.data(), text.length()), PIXELS_PER_SUBCELL);
     CellRaster truth = render_levels(levels, cell->bbox, PIXELS_PER_SUBCELL);
     check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);

@@ -2,6 +2,7 @@
 
 #include "fatal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -101,9 +102,49 @@ void CellBlock::vtp_wide_point_width(int width)
 
 CellBlock& AsmWriter::begin_cell(int u, int v, const BBox& bbox)
 {
-    blocks_.push_back(std::make_unique<CellBlock>(u, v));
+    spill_current();
+    current_ = std::make_unique<CellBlock>(u, v);
+    cells_.push_back({u, v, -1, 0});
     add_bounds(bbox);
-    return *blocks_.back();
+    return *current_;
+}
+
+void AsmWriter::spill_current()
+{
+    if (!current_)
+        return;
+    if (!spool_) {
+        spool_.reset(std::tmpfile());
+        if (!spool_)
+            fatal("Can't create a temporary file\n");
+    }
+    CellEntry& entry = cells_.back();
+    entry.offset = spool_length_;
+    entry.length = current_->text.length();
+    if (std::fwrite(current_->text.data(), 1, entry.length, spool_.get()) != static_cast<std::size_t>(entry.length))
+        fatal("Can't write a temporary file\n");
+    spool_length_ += entry.length;
+    current_.reset();
+}
+
+void AsmWriter::write_block(int i)
+{
+    const CellEntry& entry = cells_[i];
+    if (entry.offset < 0) {
+        current_->write_to(*file_);
+        return;
+    }
+    char chunk[65536];
+    std::fflush(spool_.get());
+    std::fseek(spool_.get(), entry.offset, SEEK_SET);
+    for (long left = entry.length; left > 0;) {
+        std::size_t count = std::fread(chunk, 1, std::min<long>(left, sizeof chunk), spool_.get());
+        if (count == 0)
+            fatal("Can't read a temporary file\n");
+        file_->write(chunk, count);
+        left -= static_cast<long>(count);
+    }
+    std::fseek(spool_.get(), 0, SEEK_END);
 }
 
 OutputFile& AsmWriter::create_file(const std::string& path)
@@ -114,7 +155,7 @@ OutputFile& AsmWriter::create_file(const std::string& path)
 
 void AsmWriter::write_header(const char* lwm_label, const char* vtp_label)
 {
-    const BBox& box = blocks_.empty() ? requested_area_ : bounds_;
+    const BBox& box = cells_.empty() ? requested_area_ : bounds_;
     const char* rule = ";-------------------------------------------------------------\n";
     file_->print("%s", rule);
     file_->print("; This file is created with Wavelace automatically.\n");

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "output_file.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,22 +62,39 @@ public:
     AsmWriter(const AsmWriter&) = delete;
     AsmWriter& operator=(const AsmWriter&) = delete;
 
-    // The writer keeps the block; it stays valid as long as the writer.
+    // The block stays valid until the next begin_cell: a finished block is moved
+    // out of memory to a temporary file, so that a large rectangle does not
+    // hold all its text at once.
     CellBlock& begin_cell(int u, int v, const BBox& bbox);
 
-    const std::vector<std::unique_ptr<CellBlock>>& blocks() const { return blocks_; }
+    int cell_count() const { return static_cast<int>(cells_.size()); }
+    // The block of the last cell begun; there must be one.
+    const CellBlock& current_block() const { return *current_; }
     const BBox& bounds() const { return bounds_; }
 
 protected:
+    struct CellEntry {
+        int u, v;
+        long offset, length; // the block's text in the spool, once it is there
+    };
+
     OutputFile& create_file(const std::string& path);
     void add_bounds(const BBox& bbox) { bounds_.expand(bbox); }
     // Either label may be null.
     void write_header(const char* lwm_label, const char* vtp_label);
+    const CellEntry& cell(int i) const { return cells_[i]; }
+    // Copies the text of cell i into the file being written.
+    void write_block(int i);
 
     std::unique_ptr<OutputFile> file_;
 
 private:
-    std::vector<std::unique_ptr<CellBlock>> blocks_;
+    void spill_current();
+
+    std::vector<CellEntry> cells_;
+    std::unique_ptr<CellBlock> current_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool_{nullptr, std::fclose};
+    long spool_length_ = 0;
     BBox bounds_;
     BBox requested_area_;
 };

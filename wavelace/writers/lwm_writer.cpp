@@ -11,10 +11,10 @@ void LwmWriter::write(const std::string& path)
     file.print("DataStart label word\n\n");
     file.print("%s", rule);
     file.print("LWMDataStart label word\n");
-    int n = static_cast<int>(blocks().size());
+    int n = cell_count();
     for (int i = 0; i < n; ++i) {
         file.print("LWMDataStart_%d label word\n", i);
-        blocks()[i]->write_to(file);
+        write_block(i);
         file.print("LWMDataEnd_%d label word\n", i);
     }
     file.print("LWMDataEnd label word\n");
@@ -25,7 +25,7 @@ void LwmWriter::write(const std::string& path)
     file.print("\n");
     file.print("LWMIndexData label word\n");
     for (int i = 0; i < n; ++i) {
-        int u = blocks()[i]->u, v = blocks()[i]->v;
+        int u = cell(i).u, v = cell(i).v;
         file.print("\tCell_id_%d_%d  EQU LWMCellID 0, 0, %d, %d, %d\n", u, v, 1, u, v);
         file.print("\tLWMIndexEntry Cell_id_%d_%d, LWMStart, LWMDataStart_%d, LWMDataEnd_%d\n\n", u, v, i, i);
     }

@@ -3,7 +3,7 @@
 void VtpWriter::write(const std::string& path)
 {
     OutputFile& file = create_file(path);
-    int n = static_cast<int>(blocks().size());
+    int n = cell_count();
     write_header(nullptr, "VTPHeader");
     const char* rule = ";--------------------------------------------------------\n";
     file.print("VTPHeader label word\n");
@@ -12,7 +12,7 @@ void VtpWriter::write(const std::string& path)
     file.print("VTPDataStart label word\n");
     for (int i = 0; i < n; ++i) {
         file.print("VTPDataStart_%d label word\n", i);
-        blocks()[i]->write_to(file);
+        write_block(i);
         file.print("VTPDataEnd_%d label word\n", i);
     }
     file.print("VTPDataEnd label word\n");
@@ -22,7 +22,7 @@ void VtpWriter::write(const std::string& path)
     file.print("\n");
     file.print("VTPIndexData label word\n");
     for (int i = 0; i < n; ++i) {
-        int u = blocks()[i]->u, v = blocks()[i]->v;
+        int u = cell(i).u, v = cell(i).v;
         file.print("\tCell_id_%d_%d  EQU VTPCellID 0, %d, %d\n", u, v, u, v);
         file.print("\tVTPIndexEntry Cell_id_%d_%d, VTPDataStart, VTPDataStart_%d, VTPDataEnd_%d\n\n", u, v, i, i);
     }
