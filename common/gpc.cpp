@@ -452,6 +452,34 @@ struct RingGroup {
     bool repaired;
 };
 
+Geometry symmetric_difference(const Geometry& a, const Geometry& b)
+{
+    return checked(GEOSSymDifference_r(geos(), a.get(), b.get()), "SymDifference");
+}
+
+// The even-odd area of rings that meet is their symmetric difference. The parts
+// are combined pairwise and the largest one (a mainland among its islands)
+// comes in last, so that the costly overlay with it runs once.
+Geometry symmetric_difference(std::vector<Geometry> parts)
+{
+    if (parts.empty())
+        return nullptr;
+    auto size = [](const Geometry& g) { return GEOSGetNumCoordinates_r(geos(), g.get()); };
+    std::iter_swap(std::max_element(parts.begin(), parts.end(),
+                                    [&](const Geometry& a, const Geometry& b) { return size(a) < size(b); }),
+                   parts.end() - 1);
+    Geometry largest = std::move(parts.back());
+    parts.pop_back();
+    while (parts.size() > 1) {
+        std::vector<Geometry> combined;
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            combined.push_back(i + 1 < parts.size() ? symmetric_difference(parts[i], parts[i + 1])
+                                                    : std::move(parts[i]));
+        parts = std::move(combined);
+    }
+    return parts.empty() ? std::move(largest) : symmetric_difference(parts[0], largest);
+}
+
 } // namespace
 
 void gpc_normalize(gpc_polygon* polygon)
@@ -527,17 +555,11 @@ void gpc_normalize(gpc_polygon* polygon)
             copy_rings(&normalized, polygon, groups[g].first, groups[g].end);
             continue;
         }
-        // The even-odd area of rings that meet is their symmetric difference.
-        Geometry area;
-        for (std::size_t member : group) {
-            if (!groups[member].area)
-                continue;
-            if (!area)
-                area = std::move(groups[member].area);
-            else
-                area = checked(GEOSSymDifference_r(geos(), area.get(), groups[member].area.get()), "SymDifference");
-        }
-        if (area)
+        std::vector<Geometry> parts;
+        for (std::size_t member : group)
+            if (groups[member].area)
+                parts.push_back(std::move(groups[member].area));
+        if (Geometry area = symmetric_difference(std::move(parts)))
             append_geos_polygons(&normalized, area.get(), scratch);
     }
     gpc_free_polygon(polygon);
