@@ -33,18 +33,10 @@ std::unique_ptr<Cell> classified_cell(const Levels& levels)
     return cell;
 }
 
-// The polylines extract_coastline works from, in degrees.
 std::unique_ptr<PolygonSet> polylines_of(Cell& cell)
 {
     auto polylines = std::make_unique<PolygonSet>();
-    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
-        PolygonSet& set = cell.levels->level(k);
-        if (set.is_empty() || set.equals_box(cell.bbox))
-            continue;
-        for (const auto& contour : set.contours())
-            cell.cut_at_cell_border(*polylines, *contour, k);
-    }
-    polylines->rebuild_views();
+    cell.cut_coastline(*polylines);
     return polylines;
 }
 

@@ -213,14 +213,7 @@ CellCheck check_cell(const LevelSet& levels, int u, int v)
     check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);
 
     PolygonSet polylines;
-    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
-        PolygonSet& set = cell->levels->level(k);
-        if (set.is_empty() || set.equals_box(cell->bbox))
-            continue;
-        for (const auto& contour : set.contours())
-            cell->cut_at_cell_border(polylines, *contour, k);
-    }
-    polylines.rebuild_views();
+    cell->cut_coastline(polylines);
     check.polylines = static_cast<int>(polylines.contours().size());
     check.wrong_side_segments = wrong_side_segments(polylines, levels);
     return check;

@@ -80,6 +80,9 @@ struct Cell {
     void fill_block(CellBlock& block, int x, int y, int size);
 
     void extract_coastline(VtpWriter& vtp, int texture_width);
+    // The coastline polylines of every level that runs through the cell, in degrees.
+    void cut_coastline(PolygonSet& polylines);
+    // Appends without rebuilding the views of polylines.
     void cut_at_cell_border(PolygonSet& polylines, Contour& contour, int level) const;
     static void add_polyline(PolygonSet& polylines, const Contour& contour, int first, int last, bool reverse,
                              bool closed);

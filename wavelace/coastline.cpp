@@ -40,14 +40,7 @@ void Cell::extract_coastline(VtpWriter& vtp, int texture_width)
 {
     CellBlock& block = vtp.begin_cell(u, v, bbox);
     PolygonSet polylines;
-    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
-        PolygonSet& set = levels->level(k);
-        if (set.is_empty() || set.equals_box(bbox))
-            continue;
-        for (const auto& contour : set.contours())
-            cut_at_cell_border(polylines, *contour, k);
-    }
-    polylines.rebuild_views();
+    cut_coastline(polylines);
     int count = static_cast<int>(polylines.contours().size());
     if (count == 0)
         return;
@@ -68,6 +61,19 @@ void Cell::extract_coastline(VtpWriter& vtp, int texture_width)
                 block.vtp_wide_point_width(texture_width);
         }
     }
+}
+
+void Cell::cut_coastline(PolygonSet& polylines)
+{
+    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
+        PolygonSet& set = levels->level(k);
+        if (set.is_empty() || set.equals_box(bbox))
+            continue;
+        for (const auto& contour : set.contours())
+            cut_at_cell_border(polylines, *contour, k);
+    }
+    // The views are rebuilt once for all contours of the cell.
+    polylines.rebuild_views();
 }
 
 void Cell::cut_at_cell_border(PolygonSet& polylines, Contour& contour, int level) const
