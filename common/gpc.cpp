@@ -119,6 +119,18 @@ bool box_inside(const BBox& inner, const BBox& outer)
            inner.north <= outer.north;
 }
 
+// Whether the ring is an axis-aligned rectangle, box being its bounding box.
+bool is_rectangle(const gpc_vertex_list& ring, const BBox& box)
+{
+    if (ring.num_vertices != 4)
+        return false;
+    const gpc_vertex* v = ring.vertex;
+    for (int i = 0; i < 4; ++i)
+        if ((v[i].x != box.west && v[i].x != box.east) || (v[i].y != box.south && v[i].y != box.north))
+            return false;
+    return v[0].x != v[2].x && v[0].y != v[2].y && v[1].x != v[3].x && v[1].y != v[3].y;
+}
+
 // The ring groups of a polygon: an outer ring and the holes that follow it.
 template <typename Visit>
 void for_each_group(const gpc_polygon* polygon, Visit visit)
@@ -359,6 +371,13 @@ void gpc_polygon_clip(gpc_op, const gpc_polygon* subject, const gpc_polygon* cli
         // Touching the rectangle along an edge leaves no area inside it.
         if (!shell_box.intersects(rect))
             return;
+        // Inland and open-water areas: a rectangle covering the window clips to the window.
+        if (end == first + 1 && box_inside(rect, shell_box) && is_rectangle(subject->contour[first], shell_box)) {
+            const gpc_vertex corners[4] = {
+                {rect.west, rect.south}, {rect.east, rect.south}, {rect.east, rect.north}, {rect.west, rect.north}};
+            append_oriented(result, corners, 4, false);
+            return;
+        }
         if (box_inside(shell_box, rect)) {
             const gpc_vertex_list& shell = subject->contour[first];
             if (!append_oriented(result, shell.vertex, shell.num_vertices, false))

@@ -105,33 +105,10 @@ void PolygonSet::rebuild_views()
         contours_.push_back(std::make_unique<Contour>(&polygon.contour[i], polygon.hole[i] != 0));
 }
 
-namespace {
-
-// Whether the set is one axis-aligned rectangle that covers the box: inland and
-// open-water areas, where the clip is known without computing it.
-bool covers_as_rectangle(const gpc_polygon& polygon, const BBox& box)
-{
-    if (polygon.num_contours != 1 || polygon.contour[0].num_vertices != 4)
-        return false;
-    const gpc_vertex* v = polygon.contour[0].vertex;
-    BBox extent;
-    for (int i = 0; i < 4; ++i)
-        extent.expand(v[i].x, v[i].y);
-    for (int i = 0; i < 4; ++i)
-        if ((v[i].x != extent.west && v[i].x != extent.east) || (v[i].y != extent.south && v[i].y != extent.north))
-            return false;
-    bool distinct_corners = v[0].x != v[2].x && v[0].y != v[2].y && v[1].x != v[3].x && v[1].y != v[3].y;
-    return distinct_corners && extent.west <= box.west && extent.east >= box.east && extent.south <= box.south &&
-           extent.north >= box.north;
-}
-
-} // namespace
-
 std::unique_ptr<PolygonSet> PolygonSet::clip(const BBox& box) const
 {
-    if (covers_as_rectangle(polygon, box))
-        return box_ring(box);
     auto result = std::make_unique<PolygonSet>();
+    // Most levels of most subcells are empty: skip the clipper's setup for them.
     if (is_empty())
         return result;
     gpc_vertex corners[4] = {{box.west, box.south}, {box.east, box.south}, {box.east, box.north}, {box.west, box.north}};
