@@ -40,11 +40,6 @@ std::unique_ptr<PolygonSet> polylines_of(Cell& cell)
     return polylines;
 }
 
-std::vector<gpc_vertex> points_of(const Contour& contour)
-{
-    return std::vector<gpc_vertex>(contour.list->vertex, contour.list->vertex + contour.size());
-}
-
 double signed_area(const std::vector<gpc_vertex>& points)
 {
     double sum = 0;
@@ -70,12 +65,7 @@ bool neighbours(const gpc_vertex& a, const gpc_vertex& b)
 std::vector<gpc_vertex> subdivided(const Cell& cell, const std::vector<gpc_vertex>& points)
 {
     Contour polyline(static_cast<int>(points.size()), points.data());
-    return points_of(*cell.subdivide_at_subcells(polyline));
-}
-
-MATCHER(SamePoint, "")
-{
-    return std::get<0>(arg).x == std::get<1>(arg).x && std::get<0>(arg).y == std::get<1>(arg).y;
+    return vertices_of(*cell.subdivide_at_subcells(polyline));
 }
 
 std::string vtp_text(Cell& cell)
@@ -83,8 +73,7 @@ std::string vtp_text(Cell& cell)
     VtpWriter vtp(cell.bbox, "coast");
     cell.extract_coastline(vtp, 80);
     EXPECT_EQ(vtp.cell_count(), 1);
-    const TextBuffer& text = vtp.current_block().text;
-    return std::string(text.data(), text.length());
+    return text_of(vtp.current_block().text);
 }
 
 std::vector<std::pair<int, int>> wide_points(const std::string& text)
@@ -130,7 +119,7 @@ TEST(Coastline, ClosedRingsInsideTheCellFollowTheirLevel)
         auto cell = classified_cell(c.levels);
         auto polylines = polylines_of(*cell);
         ASSERT_EQ(polylines->contours().size(), 1u);
-        std::vector<gpc_vertex> points = points_of(*polylines->contours()[0]);
+        std::vector<gpc_vertex> points = vertices_of(*polylines->contours()[0]);
         ASSERT_EQ(points.size(), 5u);
         EXPECT_THAT(std::vector(points.begin(), points.begin() + 1), Pointwise(SamePoint(), {points.back()}));
         EXPECT_EQ(signed_area(points) > 0, c.counter_clockwise);
@@ -143,7 +132,7 @@ TEST(Coastline, RingsAreCutWhereTheyRunAlongTheBorder)
     auto cell = classified_cell({{{sub(-40, -40), sub(72, -40), sub(72, 72), sub(47.5, 72), sub(-40, -15.5)}}});
     auto polylines = polylines_of(*cell);
     ASSERT_EQ(polylines->contours().size(), 1u);
-    std::vector<gpc_vertex> edge = points_of(*polylines->contours()[0]);
+    std::vector<gpc_vertex> edge = vertices_of(*polylines->contours()[0]);
     ASSERT_EQ(edge.size(), 2u);
     // From the north border to the west border: land on the left.
     EXPECT_DOUBLE_EQ(edge[0].y, CELL.north);
@@ -184,7 +173,7 @@ TEST(Coastline, AnIslandTouchingTheBorderAtOnePointIsKept)
     cell->cut_at_cell_border(polylines, contour, 1);
     polylines.rebuild_views();
     ASSERT_EQ(polylines.contours().size(), 1u);
-    std::vector<gpc_vertex> points = points_of(*polylines.contours()[0]);
+    std::vector<gpc_vertex> points = vertices_of(*polylines.contours()[0]);
     ASSERT_EQ(points.size(), 5u);
     EXPECT_THAT(std::vector{points.front()}, Pointwise(SamePoint(), {points.back()}));
     EXPECT_DOUBLE_EQ(points.front().y, CELL.north);

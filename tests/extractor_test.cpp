@@ -8,10 +8,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-using testing::internal::CaptureStderr;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStderr;
-using testing::internal::GetCapturedStdout;
 
 ExtractorOptions parsed(std::vector<std::string> words)
 {
@@ -26,33 +22,17 @@ ExtractorOptions parsed(std::vector<std::string> words)
     return options;
 }
 
-struct Extraction {
-    std::string out;
-    std::string err;
+struct Extraction : Printed {
     std::string levels[4];
 };
 
 Extraction extract(const std::string& datafile, const BBox& request, const ExtractorOptions& options)
 {
     Extraction run;
-    CaptureStdout();
-    CaptureStderr();
-    extract_levels(datafile.c_str(), request, options);
-    run.out = GetCapturedStdout();
-    run.err = GetCapturedStderr();
+    static_cast<Printed&>(run) = printed_by([&] { extract_levels(datafile.c_str(), request, options); });
     for (int k = 1; k <= 4; ++k)
         run.levels[k - 1] = read_file("level" + std::to_string(k) + ".gpc");
     return run;
-}
-
-std::vector<gpc_vertex> vertices(const Contour& contour)
-{
-    return std::vector<gpc_vertex>(contour.list->vertex, contour.list->vertex + contour.size());
-}
-
-MATCHER(SamePoint, "")
-{
-    return std::get<0>(arg).x == std::get<1>(arg).x && std::get<0>(arg).y == std::get<1>(arg).y;
 }
 
 } // namespace
@@ -112,12 +92,12 @@ TEST(Extractor, SmoothMovesEveryVertexToTheMiddleOfItsEdge)
     Ring square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     Contour ring(4, square.data());
     ring.smooth();
-    EXPECT_THAT(vertices(ring), testing::Pointwise(SamePoint(), Ring{{1, 0}, {2, 1}, {1, 2}, {0, 1}}));
+    EXPECT_THAT(vertices_of(ring), testing::Pointwise(SamePoint(), Ring{{1, 0}, {2, 1}, {1, 2}, {0, 1}}));
 
     Ring one{{3, 4}};
     Contour single(1, one.data());
     single.smooth();
-    EXPECT_THAT(vertices(single), testing::Pointwise(SamePoint(), one));
+    EXPECT_THAT(vertices_of(single), testing::Pointwise(SamePoint(), one));
 }
 
 TEST(Extractor, CropThinsOnlyOutsideTheMargin)
@@ -125,7 +105,7 @@ TEST(Extractor, CropThinsOnlyOutsideTheMargin)
     Ring points{{20, 20}, {20.5, 20.5}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}, {21.2, 21.3}};
     Contour ring(static_cast<int>(points.size()), points.data());
     ring.crop(BBox(0, 10, 0, 10));
-    EXPECT_THAT(vertices(ring),
+    EXPECT_THAT(vertices_of(ring),
                 testing::Pointwise(SamePoint(), Ring{{20, 20}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}}));
 }
 

@@ -85,6 +85,16 @@ std::string level_text(const std::vector<Ring>& rings)
     return text;
 }
 
+std::vector<gpc_vertex> vertices_of(const Contour& contour)
+{
+    return std::vector<gpc_vertex>(contour.list->vertex, contour.list->vertex + contour.size());
+}
+
+std::string text_of(const TextBuffer& text)
+{
+    return std::string(text.data(), text.length());
+}
+
 double ring_area(const gpc_vertex_list& ring)
 {
     double sum = 0;
@@ -121,12 +131,12 @@ void put16(std::string& out, int value)
     out += static_cast<char>(value & 255);
 }
 
+} // namespace
+
 int32_t micro(double degrees)
 {
     return static_cast<int32_t>(std::lround(degrees * 1e6));
 }
-
-} // namespace
 
 std::string gshhs_bytes(const std::vector<GshhsRecord>& records, RecordLayout layout)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "gpc.h"
+#include "writers/asm_writer.h"
 #include "level_set.h"
 #include "polygon_set.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +43,32 @@ Ring box_ring(double west, double east, double south, double north);
 // The rings of a set as written to a level file.
 std::string level_text(const std::vector<Ring>& rings);
 
+std::vector<gpc_vertex> vertices_of(const Contour& contour);
+// For Pointwise: vertices with exactly the same coordinates.
+MATCHER(SamePoint, "")
+{
+    return std::get<0>(arg).x == std::get<1>(arg).x && std::get<0>(arg).y == std::get<1>(arg).y;
+}
+
+std::string text_of(const TextBuffer& text);
+
+// What a piece of code printed on each stream.
+struct Printed {
+    std::string out;
+    std::string err;
+};
+template <typename Run>
+Printed printed_by(Run run)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    run();
+    Printed printed;
+    printed.out = testing::internal::GetCapturedStdout();
+    printed.err = testing::internal::GetCapturedStderr();
+    return printed;
+}
+
 // Area covered by a set: outer rings count positive, holes negative.
 double covered_area(const PolygonSet& set);
 double ring_area(const gpc_vertex_list& ring);
@@ -54,5 +84,6 @@ struct GshhsRecord {
     int32_t west = 0, east = 0, south = 0, north = 0; // micro-degrees; all 0 takes the points' box
     std::vector<std::pair<double, double>> points;   // degrees
 };
+int32_t micro(double degrees);
 enum class RecordLayout { Header40, Header32, Header44 };
 std::string gshhs_bytes(const std::vector<GshhsRecord>& records, RecordLayout layout = RecordLayout::Header40);

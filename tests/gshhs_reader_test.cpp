@@ -12,17 +12,11 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::internal::CaptureStderr;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStderr;
-using testing::internal::GetCapturedStdout;
 
 const BBox REQUEST(130, 140, 30, 40);
 
-struct Reading {
+struct Reading : Printed {
     std::vector<std::vector<gpc_vertex>> rings;
-    std::string out;
-    std::string err;
 };
 
 Reading read(const std::string& bytes, const BBox& box = REQUEST, int level = 1, int skip_id = -1,
@@ -31,14 +25,10 @@ Reading read(const std::string& bytes, const BBox& box = REQUEST, int level = 1,
     ScopedWorkDir dir;
     write_file("shore.b", bytes);
     PolygonSet set;
-    CaptureStdout();
-    CaptureStderr();
-    set.read_gshhs("shore.b", level, box, skip_id, antarctic_level);
     Reading reading;
-    reading.out = GetCapturedStdout();
-    reading.err = GetCapturedStderr();
+    static_cast<Printed&>(reading) = printed_by([&] { set.read_gshhs("shore.b", level, box, skip_id, antarctic_level); });
     for (const auto& contour : set.contours())
-        reading.rings.emplace_back(contour->list->vertex, contour->list->vertex + contour->size());
+        reading.rings.push_back(vertices_of(*contour));
     return reading;
 }
 
@@ -62,11 +52,6 @@ std::vector<int32_t> ids_of(const Reading& reading)
             ids.push_back(id);
     }
     return ids;
-}
-
-int32_t micro(double degrees)
-{
-    return static_cast<int32_t>(std::lround(degrees * 1e6));
 }
 
 } // namespace

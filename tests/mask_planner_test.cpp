@@ -1,5 +1,6 @@
 #include "cell_grid.h"
 #include "fixtures.h"
+#include "shore_truth.h"
 #include "writers/lwm_writer.h"
 
 #include <gmock/gmock.h>
@@ -18,38 +19,15 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-struct Fill {
-    int size, x, y;
-    bool operator==(const Fill& o) const { return size == o.size && x == o.x && y == o.y; }
-};
+using Fill = MaskFill;
 
-struct Square {
-    int x, y;
-    bool operator==(const Square& o) const { return x == o.x && y == o.y; }
-};
-
-// The fills and polygon groups of a mask block, in the order written.
-struct MaskCommands {
-    std::vector<Fill> fills;
-    std::vector<Square> polygon_groups;
-};
-
-MaskCommands parse(const std::string& text)
+// The subcells of the mask's polygons, in the order written.
+std::vector<std::pair<int, int>> polygon_subcells(const MaskCommands& commands)
 {
-    MaskCommands commands;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        int a, b, c, d, e, f, g, h;
-        if (std::sscanf(line.c_str(), " LWMDataAreaFill1x1 %d, %d, %d, %d, %d", &a, &b, &c, &d, &e) == 5)
-            commands.fills.push_back({1, d, e});
-        else if (std::sscanf(line.c_str(), " LWMDataAreaFill%dx%*d %d, %d, %d, %d, %d, %d, %d", &a, &b, &c, &d, &e,
-                             &f, &g, &h) == 8)
-            commands.fills.push_back({a, f * a, h * a});
-        else if (std::sscanf(line.c_str(), " LWMDataAreaDrawPolygons %d, %d, %d, %d, %d", &a, &b, &c, &d, &e) == 5)
-            commands.polygon_groups.push_back({d, e});
-    }
-    return commands;
+    std::vector<std::pair<int, int>> subcells;
+    for (const MaskPolygon& polygon : commands.polygons)
+        subcells.emplace_back(polygon.x, polygon.y);
+    return subcells;
 }
 
 using KindAt = std::tuple<int, int, SubCellKind>;
@@ -73,8 +51,7 @@ std::string plan(Cell& cell, int landwidth = 1)
     LwmWriter lwm(cell.bbox);
     cell.plan_mask(lwm, landwidth);
     EXPECT_EQ(lwm.cell_count(), 1);
-    const TextBuffer& text = lwm.current_block().text;
-    return std::string(text.data(), text.length());
+    return text_of(lwm.current_block().text);
 }
 
 // Classifies a cell against the levels and plans its mask.
@@ -124,13 +101,13 @@ TEST(MaskPlanner, WaterFillsCoverWhatIsNotLand)
         for (Fill f : {Fill{size, 0, size}, Fill{size, size, 0}, Fill{size, size, size}})
             expected.push_back(f);
     // Column-major within each size: (0, size) comes before (size, 0).
-    MaskCommands commands = parse(plan(*corner));
+    MaskCommands commands = parse_mask(plan(*corner));
     EXPECT_THAT(commands.fills, ElementsAreArray(expected));
-    EXPECT_THAT(commands.polygon_groups, IsEmpty());
+    EXPECT_THAT(commands.polygons, IsEmpty());
 
     // Water with a shoreline through it is filled as well; land with one is not.
     auto coasts = cell_of_kinds(SubCellKind::Water, {{3, 5, SubCellKind::WaterCoast}, {20, 20, SubCellKind::LandCoast}});
-    commands = parse(plan(*coasts));
+    commands = parse_mask(plan(*coasts));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{16, 0, 0}));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{1, 21, 21}));
     EXPECT_THAT(commands.fills, testing::Not(testing::Contains(Fill{1, 20, 20})));
@@ -157,15 +134,16 @@ TEST(MaskPlanner, LandSquaresLieWithinLandwidthOfTheCoast)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cell = cell_of_kinds(SubCellKind::Land, c.coast);
-        MaskCommands commands = parse(plan(*cell, c.landwidth));
+        MaskCommands commands = parse_mask(plan(*cell, c.landwidth));
         EXPECT_THAT(commands.fills, IsEmpty());
-        EXPECT_EQ(static_cast<int>(commands.polygon_groups.size()), c.squares);
+        EXPECT_EQ(static_cast<int>(commands.polygons.size()), c.squares);
     }
 
     auto cell = cell_of_kinds(SubCellKind::Land, {{5, 7, SubCellKind::LandCoast}});
     std::string text = plan(*cell);
-    EXPECT_THAT(parse(text).polygon_groups, ElementsAre(Square{4, 6}, Square{4, 7}, Square{4, 8}, Square{5, 6},
-                                                       Square{5, 8}, Square{6, 6}, Square{6, 7}, Square{6, 8}));
+    EXPECT_THAT(polygon_subcells(parse_mask(text)),
+                ElementsAre(std::pair(4, 6), std::pair(4, 7), std::pair(4, 8), std::pair(5, 6), std::pair(5, 8),
+                            std::pair(6, 6), std::pair(6, 7), std::pair(6, 8)));
     EXPECT_NE(text.find("\tLWMDataAreaDrawPolygons 1, 3, 1, 4, 6\n"
                         "\tLWMPoly2 4, 0, 1, -9999, 0\n"
                         "\t\tLWMPoint 0, 0\n\t\tLWMPoint 255, 0\n\t\tLWMPoint 255, 255\n\t\tLWMPoint 0, 255\n"),

@@ -1,27 +1,39 @@
 #include "shore_truth.h"
 
 #include "cell_grid.h"
+#include "fixtures.h"
 #include "writers/lwm_writer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace {
 
 constexpr int PIXELS_PER_SUBCELL = 16;
 
-bool inside(const std::vector<std::pair<double, double>>& polygon, double x, double y)
+// Where the edge ab crosses the horizontal line at y. A vertex on the line
+// counts as above it, so that a ring passing through it is crossed once.
+bool crossing_x(const gpc_vertex& a, const gpc_vertex& b, double y, double& x)
+{
+    if ((a.y > y) == (b.y > y))
+        return false;
+    x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+    return true;
+}
+
+// Even-odd: whether the point lies inside an odd number of the rings.
+bool inside_rings(const gpc_vertex_list* rings, int count, double x, double y)
 {
     bool in = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const auto& a = polygon[i];
-        const auto& b = polygon[j];
-        if ((a.second > y) != (b.second > y) &&
-            x < (b.first - a.first) * (y - a.second) / (b.second - a.second) + a.first)
-            in = !in;
-    }
+    for (int r = 0; r < count; ++r)
+        for (int i = 0, j = rings[r].num_vertices - 1; i < rings[r].num_vertices; j = i++) {
+            double crossing;
+            if (crossing_x(rings[r].vertex[i], rings[r].vertex[j], y, crossing) && x < crossing)
+                in = !in;
+        }
     return in;
 }
 
@@ -35,72 +47,61 @@ double segment_distance(double px, double py, const gpc_vertex& a, const gpc_ver
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
-bool inside_level(const PolygonSet& set, double x, double y)
+} // namespace
+
+MaskCommands parse_mask(const std::string& block_text)
 {
-    bool in = false;
-    for (int r = 0; r < set.polygon.num_contours; ++r) {
-        const gpc_vertex_list& ring = set.polygon.contour[r];
-        for (int i = 0, j = ring.num_vertices - 1; i < ring.num_vertices; j = i++) {
-            const gpc_vertex& a = ring.vertex[i];
-            const gpc_vertex& b = ring.vertex[j];
-            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-                in = !in;
+    MaskCommands commands;
+    std::istringstream lines(block_text);
+    std::string line;
+    int x = 0, y = 0, pending_points = 0;
+    while (std::getline(lines, line)) {
+        char macro[64];
+        int size, n[7];
+        if (std::sscanf(line.c_str(), " %63s", macro) != 1)
+            continue;
+        const char* args = line.c_str() + line.find(macro) + std::strlen(macro);
+        const std::string name = macro;
+        if (name == "LWMDataAreaFill1x1" && std::sscanf(args, "%d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &n[3], &n[4]) == 5)
+            commands.fills.push_back({1, n[3], n[4]});
+        else if (std::sscanf(macro, "LWMDataAreaFill%dx", &size) == 1 &&
+                 std::sscanf(args, "%d, %d, %d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6]) == 7)
+            commands.fills.push_back({size, n[4] * size, n[6] * size});
+        else if (name == "LWMDataAreaDrawPolygons" || name == "LWMDataAreaDrawPolygonsEx")
+            std::sscanf(args, "%d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &x, &y);
+        else if (name == "LWMPoly2Ex" && std::sscanf(args, "%d, %d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]) == 6) {
+            commands.polygons.push_back({x, y, n[2], {}});
+            pending_points = n[0] + n[5];
+        } else if (name == "LWMPoly2" && std::sscanf(args, "%d, %d, %d", &n[0], &n[1], &n[2]) == 3) {
+            commands.polygons.push_back({x, y, n[2], {}});
+            pending_points = n[0];
+        } else if (name == "LWMPoint" && pending_points > 0 && std::sscanf(args, "%d, %d", &n[0], &n[1]) == 2) {
+            commands.polygons.back().points.push_back({static_cast<double>(n[0]), static_cast<double>(n[1])});
+            --pending_points;
         }
     }
-    return in;
+    return commands;
 }
-
-} // namespace
 
 CellRaster render_mask(const std::string& block_text, int pixels)
 {
     CellRaster raster;
     raster.size = 32 * pixels;
     raster.land.assign(raster.size * raster.size, 1);
-    std::istringstream lines(block_text);
-    std::string line;
-    int sub_x = 0, sub_y = 0, pending_points = 0, land = 0;
-    std::vector<std::pair<double, double>> polygon;
-    auto paint_polygon = [&] {
-        for (int py = sub_y * pixels; py < (sub_y + 1) * pixels; ++py)
-            for (int px = sub_x * pixels; px < (sub_x + 1) * pixels; ++px) {
-                double u = (px - sub_x * pixels + 0.5) / pixels * 255;
-                double v = (py - sub_y * pixels + 0.5) / pixels * 255;
-                if (inside(polygon, u, v))
-                    raster.land[py * raster.size + px] = static_cast<unsigned char>(land);
-            }
-    };
-    auto fill_water = [&](int column, int row, int size) {
-        for (int py = row * size * pixels; py < (row + 1) * size * pixels; ++py)
-            for (int px = column * size * pixels; px < (column + 1) * size * pixels; ++px)
+    MaskCommands commands = parse_mask(block_text);
+    for (const MaskFill& fill : commands.fills)
+        for (int py = fill.y * pixels; py < (fill.y + fill.size) * pixels; ++py)
+            for (int px = fill.x * pixels; px < (fill.x + fill.size) * pixels; ++px)
                 raster.land[py * raster.size + px] = 0;
-    };
-    while (std::getline(lines, line)) {
-        auto starts = [&](const char* macro) { return line.find(macro) != std::string::npos; };
-        int n[9];
-        if (starts("LWMDataAreaFill1x1")) {
-            std::sscanf(line.c_str(), " LWMDataAreaFill1x1 %d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &n[3], &n[4]);
-            fill_water(n[3], n[4], 1);
-        } else if (starts("LWMDataAreaFill")) {
-            std::sscanf(line.c_str(), " LWMDataAreaFill%dx%d %d, %d, %d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &n[3],
-                        &n[4], &n[5], &n[6], &n[7], &n[8]);
-            fill_water(n[6], n[8], n[0]);
-        } else if (starts("LWMDataAreaDrawPolygons")) {
-            std::sscanf(line.c_str(), " %*s %d, %d, %d, %d, %d", &n[0], &n[1], &n[2], &sub_x, &sub_y);
-        } else if (starts("LWMPoly2Ex")) {
-            std::sscanf(line.c_str(), " LWMPoly2Ex %d, %d, %d, %d, %d, %d", &n[0], &n[1], &land, &n[3], &n[4], &n[5]);
-            pending_points = n[0] + n[5];
-            polygon.clear();
-        } else if (starts("LWMPoly2")) {
-            std::sscanf(line.c_str(), " LWMPoly2 %d, %d, %d", &n[0], &n[1], &land);
-            pending_points = n[0];
-            polygon.clear();
-        } else if (starts("LWMPoint")) {
-            std::sscanf(line.c_str(), " LWMPoint %d, %d", &n[0], &n[1]);
-            polygon.emplace_back(n[0], n[1]);
-            if (--pending_points == 0)
-                paint_polygon();
-        }
+    for (MaskPolygon& polygon : commands.polygons) {
+        gpc_vertex_list ring{static_cast<int>(polygon.points.size()), polygon.points.data()};
+        for (int py = polygon.y * pixels; py < (polygon.y + 1) * pixels; ++py)
+            for (int px = polygon.x * pixels; px < (polygon.x + 1) * pixels; ++px) {
+                double u = (px - polygon.x * pixels + 0.5) / pixels * 255;
+                double v = (py - polygon.y * pixels + 0.5) / pixels * 255;
+                if (inside_rings(&ring, 1, u, v))
+                    raster.land[py * raster.size + px] = static_cast<unsigned char>(polygon.land);
+            }
     }
     return raster;
 }
@@ -119,12 +120,10 @@ CellRaster render_levels(const LevelSet& levels, const BBox& cell, int pixels)
             crossings.clear();
             for (int r = 0; r < set.polygon.num_contours; ++r) {
                 const gpc_vertex_list& ring = set.polygon.contour[r];
-                for (int i = 0, j = ring.num_vertices - 1; i < ring.num_vertices; j = i++) {
-                    const gpc_vertex& a = ring.vertex[i];
-                    const gpc_vertex& b = ring.vertex[j];
-                    if ((a.y > y) != (b.y > y))
-                        crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
-                }
+                double x;
+                for (int i = 0, j = ring.num_vertices - 1; i < ring.num_vertices; j = i++)
+                    if (crossing_x(ring.vertex[i], ring.vertex[j], y, x))
+                        crossings.push_back(x);
             }
             std::sort(crossings.begin(), crossings.end());
             std::size_t next = 0;
@@ -173,7 +172,7 @@ bool land_at(const LevelSet& levels, double x, double y)
 {
     bool land = false;
     for (int k = 1; k <= LevelSet::LEVELS; ++k)
-        if (inside_level(levels.level(k), x, y))
+        if (inside_rings(levels.level(k).polygon.contour, levels.level(k).polygon.num_contours, x, y))
             land = is_land_level(k);
     return land;
 }
@@ -207,8 +206,7 @@ CellCheck check_cell(const LevelSet& levels, int u, int v)
         return check;
     LwmWriter lwm(cell->bbox);
     cell->plan_mask(lwm, 1);
-    const TextBuffer& text = lwm.current_block().text;
-    CellRaster mask = render_mask(std::string(text.data(), text.length()), PIXELS_PER_SUBCELL);
+    CellRaster mask = render_mask(text_of(lwm.current_block().text), PIXELS_PER_SUBCELL);
     CellRaster truth = render_levels(levels, cell->bbox, PIXELS_PER_SUBCELL);
     check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);
 

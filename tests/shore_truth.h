@@ -18,6 +18,22 @@ struct CellRaster {
     unsigned char at(int column, int row) const { return land[row * size + column]; }
 };
 
+// The commands of a cell's land/water mask text, in the order written.
+struct MaskFill {
+    int size, x, y; // x and y in subcells
+    bool operator==(const MaskFill& o) const { return size == o.size && x == o.x && y == o.y; }
+};
+struct MaskPolygon {
+    int x, y; // the subcell
+    int land;
+    std::vector<gpc_vertex> points; // 1/255 subcell units
+};
+struct MaskCommands {
+    std::vector<MaskFill> fills;
+    std::vector<MaskPolygon> polygons;
+};
+MaskCommands parse_mask(const std::string& block_text);
+
 // Paints a cell's land/water mask text as the simulator does: land, then the
 // water fills, then the polygons in order, each land or water by its flag.
 CellRaster render_mask(const std::string& block_text, int pixels_per_subcell);

@@ -16,11 +16,9 @@ const std::string WORLD = std::string(SAMPLE_DIR) + "/world_i.b";
 std::unique_ptr<LevelSet> extract_world(double west, double east, double south, double north)
 {
     ExtractorOptions options;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    extract_levels(WORLD.c_str(), request_box(west, east, south, north), options);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("Warning"), std::string::npos);
+    Printed printed =
+        printed_by([&] { extract_levels(WORLD.c_str(), request_box(west, east, south, north), options); });
+    EXPECT_EQ(printed.err.find("Warning"), std::string::npos);
     auto levels = std::make_unique<LevelSet>();
     levels->load();
     return levels;
