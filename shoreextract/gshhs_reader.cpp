@@ -140,9 +140,8 @@ double greenwich_longitude(double x, bool wrap)
     return x;
 }
 
-GshhsLayout detect_gshhs_layout(std::FILE* file, const std::string& path)
+GshhsLayout detect_gshhs_layout(std::FILE* file, long size, const std::string& path)
 {
-    long size = file_size(file);
     if (size == 0)
         return GshhsLayout::Header40;
     auto unknown = [&] { fatal("Unknown shoreline file format: %s\n", path.c_str()); };
@@ -251,8 +250,8 @@ void PolygonSet::read_gshhs(const std::string& path, int level, const BBox& box,
     std::FILE* file = owner.get();
     if (!file)
         fatal("Can't open file: %s\n", path.c_str());
-    GshhsLayout layout = detect_gshhs_layout(file, path);
     long size = file_size(file);
+    GshhsLayout layout = detect_gshhs_layout(file, size, path);
     bool wrap = box.west > 200.0;
 
     GshhsPolygon polygon;

@@ -27,9 +27,9 @@ struct GshhsHeader {
     int source = 0;    // 1 WVS, otherwise CIA
 };
 
-// Recognises the layout from the first two headers; ends the program with an
-// error for a file that fits none.
-GshhsLayout detect_gshhs_layout(std::FILE* file, const std::string& path);
+// Recognises the layout from the first two headers of the file of size bytes;
+// ends the program with an error for a file that fits none.
+GshhsLayout detect_gshhs_layout(std::FILE* file, long size, const std::string& path);
 
 // One polygon of a shoreline file.
 class GshhsPolygon {

@@ -127,6 +127,17 @@ void AsmWriter::spill_current()
     current_.reset();
 }
 
+void AsmWriter::write_data_areas(const char* prefix)
+{
+    file_->print("%sDataStart label word\n", prefix);
+    for (int i = 0; i < cell_count(); ++i) {
+        file_->print("%sDataStart_%d label word\n", prefix, i);
+        write_block(i);
+        file_->print("%sDataEnd_%d label word\n", prefix, i);
+    }
+    file_->print("%sDataEnd label word\n", prefix);
+}
+
 void AsmWriter::write_block(int i)
 {
     const CellEntry& entry = cells_[i];

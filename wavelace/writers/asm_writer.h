@@ -83,13 +83,15 @@ protected:
     // Either label may be null.
     void write_header(const char* lwm_label, const char* vtp_label);
     const CellEntry& cell(int i) const { return cells_[i]; }
-    // Copies the text of cell i into the file being written.
-    void write_block(int i);
+    // Every cell's block between its labels, prefix "LWM" or "VTP".
+    void write_data_areas(const char* prefix);
 
     std::unique_ptr<OutputFile> file_;
 
 private:
     void spill_current();
+    // Copies the text of cell i into the file being written.
+    void write_block(int i);
 
     std::vector<CellEntry> cells_;
     std::unique_ptr<CellBlock> current_;

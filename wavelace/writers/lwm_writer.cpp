@@ -10,14 +10,8 @@ void LwmWriter::write(const std::string& path)
     file.print("LWMStart  label word\n");
     file.print("DataStart label word\n\n");
     file.print("%s", rule);
-    file.print("LWMDataStart label word\n");
+    write_data_areas("LWM");
     int n = cell_count();
-    for (int i = 0; i < n; ++i) {
-        file.print("LWMDataStart_%d label word\n", i);
-        write_block(i);
-        file.print("LWMDataEnd_%d label word\n", i);
-    }
-    file.print("LWMDataEnd label word\n");
     file.print("%s", rule);
     file.print("\n");
     file.print("LWMIndexStart label word\n");

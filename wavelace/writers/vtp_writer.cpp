@@ -9,13 +9,7 @@ void VtpWriter::write(const std::string& path)
     file.print("VTPHeader label word\n");
     file.print("\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd\n\n");
     file.print("%s", rule);
-    file.print("VTPDataStart label word\n");
-    for (int i = 0; i < n; ++i) {
-        file.print("VTPDataStart_%d label word\n", i);
-        write_block(i);
-        file.print("VTPDataEnd_%d label word\n", i);
-    }
-    file.print("VTPDataEnd label word\n");
+    write_data_areas("VTP");
     file.print("%s\n", rule);
     file.print("VTPIndexStart label word\n");
     file.print("\tVTPIndexHeader %d, VTPIndexData, VTPDataStart\n", n);
