@@ -1,5 +1,6 @@
 #include "generator_options.h"
 
+#include "cell_grid.h"
 #include "fatal.h"
 
 #include <cmath>
@@ -108,9 +109,9 @@ CellRectangle read_command_line(GeneratorOptions& options, int argc, char** argv
     }
 
     std::fprintf(stderr, "cells: [%d,%d] - [%d, %d]\n", cells.west, cells.north, cells.east, cells.south);
-    if (cells.west < 0 || cells.east < cells.west || cells.east >= 768)
+    if (cells.west < 0 || cells.east < cells.west || cells.east >= GRID_COLUMNS)
         fatal("Invalid u (longitude) value\n");
-    if (cells.north < 0 || cells.south < cells.north || cells.south >= 512)
+    if (cells.north < 0 || cells.south < cells.north || cells.south >= GRID_ROWS)
         fatal("Invalid v (latitude) value\n");
     return cells;
 }
