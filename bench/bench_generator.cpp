@@ -4,14 +4,14 @@
 //
 //   bench_generator shoreline-file west east south north
 
-#include "cell_grid.h"
+#include "cell_pipeline.h"
 #include "extractor.h"
-#include "generator_options.h"
+#include "failure.h"
+#include "grid.h"
 #include "level_set.h"
-#include "writers/lwm_writer.h"
-#include "writers/vtp_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,81 +63,67 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: %s shoreline-file west east south north\n", argv[0]);
         return 1;
     }
-    double west = std::atof(argv[2]), east = std::atof(argv[3]), south = std::atof(argv[4]),
-           north = std::atof(argv[5]);
-    char directory[] = "/tmp/wavelace-bench-XXXXXX";
-    char here[4096];
-    std::string datafile = argv[1];
-    if (datafile[0] != '/' && getcwd(here, sizeof here))
-        datafile = std::string(here) + "/" + datafile;
-    if (!mkdtemp(directory) || chdir(directory) != 0) {
-        std::perror("bench directory");
-        return 1;
-    }
+    return run_program([&] {
+        double west = std::atof(argv[2]), east = std::atof(argv[3]), south = std::atof(argv[4]),
+               north = std::atof(argv[5]);
+        char directory[] = "/tmp/wavelace-bench-XXXXXX";
+        char here[4096];
+        std::string datafile = argv[1];
+        if (datafile[0] != '/' && getcwd(here, sizeof here))
+            datafile = std::string(here) + "/" + datafile;
+        if (!mkdtemp(directory) || chdir(directory) != 0)
+            throw Failure("Can't make the benchmark's directory\n");
 
-    auto start = Clock::now();
-    {
-        Silence quiet;
-        ExtractorOptions options;
-        extract_levels(datafile.c_str(), request_box(west, east, south, north), options);
-    }
-    double extraction = seconds_since(start);
-
-    start = Clock::now();
-    LevelSet loaded;
-    loaded.load();
-    int first_column = longitude_to_column(west), last_column = longitude_to_column(east) - 1;
-    int first_row = latitude_to_row(north), last_row = latitude_to_row(south) - 1;
-    BBox area = cell_box(first_column, first_row);
-    area.expand(cell_box(last_column, last_row));
-    std::unique_ptr<LevelSet> global = loaded.clip(area);
-    double loading = seconds_since(start);
-
-    double classify = 0, mask = 0, coastline = 0;
-    int cells = 0, with_data = 0;
-    long long bytes = 0;
-    for (int v = first_row; v <= last_row; ++v) {
-        BBox row_box = cell_box(first_column, v);
-        row_box.expand(cell_box(last_column, v));
-        start = Clock::now();
-        std::unique_ptr<LevelSet> row = global->clip(row_box);
-        classify += seconds_since(start);
-        for (int u = first_column; u <= last_column; ++u, ++cells) {
-            auto cell = std::make_unique<Cell>();
-            cell->init(u, v);
-            start = Clock::now();
-            bool data = cell->classify(*row);
-            classify += seconds_since(start);
-            if (!data)
-                continue;
-            ++with_data;
-            LwmWriter lwm(area);
-            VtpWriter vtp(area, "1029");
-            start = Clock::now();
-            cell->plan_mask(lwm, 1);
-            cell->release_subcell_levels();
-            mask += seconds_since(start);
-            start = Clock::now();
-            cell->extract_coastline(vtp, 80);
-            coastline += seconds_since(start);
-            bytes += lwm.current_block().text.length() + vtp.current_block().text.length();
+        auto start = Clock::now();
+        {
+            Silence quiet;
+            extract_levels(datafile, request_box(west, east, south, north), ExtractorOptions());
         }
-    }
-    std::system(("rm -rf '" + std::string(directory) + "'").c_str());
+        double extraction = seconds_since(start);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    double walk = classify + mask + coastline;
-    std::printf("%s %g %g %g %g\n", argv[1], west, east, south, north);
-    std::printf("  extraction          %8.3f s\n", extraction);
-    std::printf("  loading, global clip%8.3f s\n", loading);
-    std::printf("  cells               %8d (%d with data), columns %d..%d, rows %d..%d\n", cells, with_data,
-                first_column, last_column, first_row, last_row);
-    std::printf("  classification      %8.3f ms per cell with data\n", 1000 * classify / std::max(with_data, 1));
-    std::printf("  mask planning       %8.3f ms per cell with data\n", 1000 * mask / std::max(with_data, 1));
-    std::printf("  coastline           %8.3f ms per cell with data\n", 1000 * coastline / std::max(with_data, 1));
-    std::printf("  cell walk           %8.3f s, %.0f cells per second\n", walk, cells / walk);
-    std::printf("  source text         %8.1f MB\n", bytes / 1e6);
-    std::printf("  peak memory         %8.1f MB\n", usage.ru_maxrss / 1024.0);
-    return 0;
+        start = Clock::now();
+        LevelSet loaded = load_levels();
+        int first_column = longitude_to_column(west), last_column = longitude_to_column(east) - 1;
+        int first_row = latitude_to_row(north), last_row = latitude_to_row(south) - 1;
+        BBox area = cell_box(first_column, first_row);
+        area.expand(cell_box(last_column, last_row));
+        LevelSet global = loaded.clip(area);
+        double loading = seconds_since(start);
+
+        StageTimes times;
+        GeneratorOptions options;
+        int cells = 0, with_data = 0;
+        long long bytes = 0;
+        for (int v = first_row; v <= last_row; ++v) {
+            BBox row_box = cell_box(first_column, v);
+            row_box.expand(cell_box(last_column, v));
+            start = Clock::now();
+            LevelSet row = global.clip(row_box);
+            times.classification += seconds_since(start);
+            for (int u = first_column; u <= last_column; ++u, ++cells) {
+                std::optional<CellOutput> cell = process_cell(row, u, v, options, &times);
+                if (!cell)
+                    continue;
+                ++with_data;
+                bytes += static_cast<long long>(cell->lwm.size() + cell->vtp.size());
+            }
+        }
+        std::system(("rm -rf '" + std::string(directory) + "'").c_str());
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        double walk = times.classification + times.mask + times.coastline;
+        int per = std::max(with_data, 1);
+        std::printf("%s %g %g %g %g\n", argv[1], west, east, south, north);
+        std::printf("  extraction          %8.3f s\n", extraction);
+        std::printf("  loading, global clip%8.3f s\n", loading);
+        std::printf("  cells               %8d (%d with data), columns %d..%d, rows %d..%d\n", cells, with_data,
+                    first_column, last_column, first_row, last_row);
+        std::printf("  classification      %8.3f ms per cell with data\n", 1000 * times.classification / per);
+        std::printf("  mask planning       %8.3f ms per cell with data\n", 1000 * times.mask / per);
+        std::printf("  coastline           %8.3f ms per cell with data\n", 1000 * times.coastline / per);
+        std::printf("  cell walk           %8.3f s, %.0f cells per second\n", walk, cells / walk);
+        std::printf("  source text         %8.1f MB\n", bytes / 1e6);
+        std::printf("  peak memory         %8.1f MB\n", usage.ru_maxrss / 1024.0);
+    });
 }

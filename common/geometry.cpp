@@ -1,23 +1,5 @@
 #include "geometry.h"
 
-#include <algorithm>
-#include <cmath>
-
-Vec2 Vec2::normalized() const
-{
-    double len = std::sqrt(x * x + y * y);
-    return {x / len, y / len};
-}
-
-double Vec2::angle_to(const Vec2& o) const
-{
-    Vec2 a = normalized();
-    Vec2 b = o.normalized();
-    // Rounding can push the dot product of nearly parallel unit vectors past +-1.
-    double theta = std::acos(std::clamp(a.dot(b), -1.0, 1.0));
-    return a.cross(b) < 0 ? -theta : theta;
-}
-
 void BBox::expand(double x, double y)
 {
     if (x < west)
@@ -70,4 +52,9 @@ bool BBox::intersects(const BBox& o) const
 bool BBox::contains(double x, double y) const
 {
     return west <= x && x <= east && south <= y && y <= north;
+}
+
+bool BBox::contains(const BBox& inner) const
+{
+    return inner.west >= west && inner.east <= east && inner.south >= south && inner.north <= north;
 }

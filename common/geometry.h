@@ -1,29 +1,16 @@
 #pragma once
 
-#include "gpc.h"
-
-// A 2-D vector in degrees: x is the longitude, y the latitude.
-struct Vec2 {
+// A point in degrees: x is the longitude, y the latitude.
+struct Point {
     double x = 0.0;
     double y = 0.0;
 
-    Vec2() = default;
-    Vec2(double x_, double y_) : x(x_), y(y_) {}
-    explicit Vec2(const gpc_vertex& p) : x(p.x), y(p.y) {}
-    // The vector from a to b.
-    Vec2(const gpc_vertex& a, const gpc_vertex& b) : x(b.x - a.x), y(b.y - a.y) {}
-
-    Vec2 operator+(const Vec2& o) const { return {x + o.x, y + o.y}; }
-    Vec2 operator*(double s) const { return {s * x, s * y}; }
-    Vec2 operator/(double s) const { return {x / s, y / s}; }
-
-    Vec2 normalized() const;
-    double dot(const Vec2& o) const { return x * o.x + y * o.y; }
-    double cross(const Vec2& o) const { return x * o.y - y * o.x; }
-    // Signed angle in radians from this vector to o, positive counter-clockwise.
-    double angle_to(const Vec2& o) const;
-
-    gpc_vertex vertex() const { return {x, y}; }
+    Point operator+(const Point& o) const { return {x + o.x, y + o.y}; }
+    Point operator-(const Point& o) const { return {x - o.x, y - o.y}; }
+    Point operator*(double s) const { return {s * x, s * y}; }
+    Point operator/(double s) const { return {x / s, y / s}; }
+    bool operator==(const Point& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const Point& o) const { return !(*this == o); }
 };
 
 enum EdgeCode : int {
@@ -49,13 +36,17 @@ struct BBox {
     {
     }
 
-    void reset() { *this = BBox(); }
     void expand(double x, double y);
+    void expand(const Point& p) { expand(p.x, p.y); }
     void expand(const BBox& o);
     bool approx_equals(const BBox& o) const;
     int edge_code(double x, double y) const;
+    int edge_code(const Point& p) const { return edge_code(p.x, p.y); }
+    // Boxes that only share an edge do not intersect: there is no area between them.
     bool intersects(const BBox& o) const;
     bool contains(double x, double y) const;
+    bool contains(const Point& p) const { return contains(p.x, p.y); }
+    bool contains(const BBox& inner) const;
 };
 
 inline bool within_tolerance(double a, double b)

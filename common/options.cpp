@@ -1,74 +1,63 @@
 #include "options.h"
 
-#include "fatal.h"
+#include "failure.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-void OptionParser::parse(int& caller_argc, char**& caller_argv)
+namespace {
+
+const Option HELP{"h", "help", false, "Show this help", nullptr};
+
+bool matches(const Option& option, const char* argument)
 {
-    argc = caller_argc;
-    argv.assign(caller_argv, caller_argv + caller_argc);
-    argv.push_back(nullptr);
-    while (argc >= 2 && argv[1][0] == '-')
-        handle_option();
-    caller_argc = argc;
-    caller_argv = argv.data();
+    return std::strcmp(argument + 1, option.short_name) == 0 ||
+           (argument[1] == '-' && std::strcmp(argument + 2, option.long_name) == 0);
 }
 
-char* OptionParser::shift()
+void append_option_line(std::string& text, const Option& option)
 {
-    char* current = argv[1];
-    argv.erase(argv.begin() + 1);
-    --argc;
-    return current;
+    append_format(text, "  -%s, --%-16s  %s\n", option.short_name, option.long_name, option.help);
 }
 
-char* OptionParser::shift_value(const char* option)
-{
-    if (argc < 2)
-        fatal("Missing value for option: %s\n", option);
-    return shift();
-}
+} // namespace
 
-bool OptionParser::match(const char* short_name, const char* long_name)
+std::vector<std::string> parse_options(int argc, char** argv, const std::vector<Option>& options,
+                                       const char* synopsis)
 {
-    const char* current = argv[1];
-    if ((short_name && std::strcmp(current + 1, short_name) == 0) ||
-        (long_name && current[1] == '-' && std::strcmp(current + 2, long_name) == 0)) {
-        shift();
-        return true;
+    int next = 1;
+    while (next < argc && argv[next][0] == '-') {
+        const char* argument = argv[next++];
+        if (matches(HELP, argument))
+            throw Failure(usage_text(argv[0], synopsis, options));
+        auto option = std::find_if(options.begin(), options.end(),
+                                   [&](const Option& candidate) { return matches(candidate, argument); });
+        if (option == options.end())
+            throw Failure("Unknown opts: %s\n", argument);
+        const char* value = nullptr;
+        if (option->takes_value) {
+            if (next >= argc)
+                throw Failure("Missing value for option: %s\n", argument);
+            value = argv[next++];
+        }
+        option->apply(value);
     }
-    return false;
+    return std::vector<std::string>(argv + next, argv + argc);
 }
 
-void OptionParser::handle_option()
+std::string usage_text(const char* program, const char* synopsis, const std::vector<Option>& options)
 {
-    if (match("h", "help")) {
-        usage();
-        std::exit(1);
-    }
-    fatal("Unknown opts: %s\n", argv[1]);
-}
-
-void OptionParser::usage() const
-{
-    std::fprintf(stderr, "Usage: %s [options] %s\n", argv[0], synopsis);
-    std::fprintf(stderr, "options:\n");
-    print_option("h", "help", "Show this help");
-}
-
-void OptionParser::print_option(const char* short_name, const char* long_name, const char* description)
-{
-    if (long_name)
-        std::fprintf(stderr, "  -%s, --%-16s  %s\n", short_name, long_name, description);
-    else
-        std::fprintf(stderr, "  -%s    %-16s  %s\n", short_name, "", description);
+    std::string text;
+    append_format(text, "Usage: %s [options] %s\n", program, synopsis);
+    text += "options:\n";
+    append_option_line(text, HELP);
+    for (const Option& option : options)
+        append_option_line(text, option);
+    return text;
 }
 
 int lenient_int(const char* text)

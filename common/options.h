@@ -1,37 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
-// Command-line front end shared by both programs: a subclass consumes the
-// leading options; what remains is the program name and the positional arguments.
-class OptionParser {
-public:
-    virtual ~OptionParser() = default;
-
-    // Consumes the leading options, then hands back the remaining list through
-    // argc and argv; the list lives as long as the parser.
-    void parse(int& argc, char**& argv);
-
-    // Prints the usage text on standard error.
-    virtual void usage() const;
-
-    const char* synopsis = "";
-
-protected:
-    // Consumes the option at the front of the list or ends the program.
-    virtual void handle_option();
-
-    // Removes the current argument from the list and returns it.
-    char* shift();
-    // The value of the option just matched; "Missing value for option" when none follows.
-    char* shift_value(const char* option);
-    // Tests the current argument against -short and --long; consumes it on a match.
-    bool match(const char* short_name, const char* long_name);
-    static void print_option(const char* short_name, const char* long_name, const char* description);
-
-    int argc = 0;
-    std::vector<char*> argv;
+// One command-line option: its names, whether the next argument is its value,
+// its line of help and what it sets. The parser and the usage text both come
+// from a table of these.
+struct Option {
+    const char* short_name; // "s" for -s
+    const char* long_name;  // "split-bgl" for --split-bgl
+    bool takes_value;
+    const char* help;
+    std::function<void(const char* value)> apply; // value is null for a flag
 };
+
+// Consumes the options that lead the arguments (every argument that starts with
+// "-" until the first that does not) and returns the positional arguments that
+// follow. -h or --help, an argument that matches no option and a missing value
+// end the parse with a Failure carrying the usage text or the report.
+std::vector<std::string> parse_options(int argc, char** argv, const std::vector<Option>& options,
+                                       const char* synopsis);
+
+// "Usage: PROGRAM [options] SYNOPSIS", then one line per option, -h first.
+std::string usage_text(const char* program, const char* synopsis, const std::vector<Option>& options);
 
 // Leading blanks, an optional sign and digits; 0 when there are none.
 int lenient_int(const char* text);

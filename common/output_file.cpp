@@ -1,14 +1,14 @@
 #include "output_file.h"
 
-#include "fatal.h"
+#include "failure.h"
 
 #include <cstdarg>
 
-OutputFile::OutputFile(const std::string& path, const char* mode, const char* open_failure_format)
+OutputFile::OutputFile(const std::string& path, const char* mode, const char* open_failure)
     : path_(path), file_(std::fopen(path.c_str(), mode))
 {
     if (!file_)
-        fatal(open_failure_format, path.c_str());
+        throw Failure("%s: %s\n", open_failure, path.c_str());
 }
 
 OutputFile::~OutputFile()
@@ -44,5 +44,5 @@ void OutputFile::close()
 
 void OutputFile::write_failed() const
 {
-    fatal("Can't write file: %s\n", path_.c_str());
+    throw Failure("Can't write file: %s\n", path_.c_str());
 }

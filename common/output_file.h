@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-// An output file whose every failure ends the program: the caller's message when
-// it cannot be created, "Can't write file: %s\n" when a write or the final close
-// fails, so that a full disk never passes for success.
+// An output file whose every failure is a Failure: "<open_failure>: <path>" when
+// it cannot be created, "Can't write file: <path>" when a write or the final
+// close fails, so that a full disk never passes for success.
 class OutputFile {
 public:
-    // open_failure_format takes the path as its one %s.
-    OutputFile(const std::string& path, const char* mode, const char* open_failure_format);
+    // open_failure is "Can't open file" or "Can't create file".
+    OutputFile(const std::string& path, const char* mode, const char* open_failure);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

@@ -1,114 +1,133 @@
 #include "extractor.h"
 
-#include "fatal.h"
-#include "polygon_set.h"
+#include "clip.h"
+#include "failure.h"
+#include "gshhs_reader.h"
+#include "options.h"
+#include "text.h"
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 
-ExtractorOptions::ExtractorOptions()
-{
-    synopsis = "datafile west east south north";
-}
+namespace {
 
-void ExtractorOptions::handle_option()
-{
-    const char* option = argv[1];
-    if (match("i", "skip-id"))
-        skip_id = lenient_int(shift_value(option));
-    else if (match("n", "no-smoothing"))
-        smoothing = false;
-    else if (match("g", "grounding-line"))
-        antarctic_level = 6;
-    else
-        OptionParser::handle_option();
-}
+const char* const SYNOPSIS = "datafile west east south north";
 
-void ExtractorOptions::usage() const
+} // namespace
+
+ExtractorCommand read_extractor_command_line(int argc, char** argv)
 {
-    OptionParser::usage();
-    print_option("i", "skip-id", "Specify last polygon number to be skipped");
-    print_option("n", "no-smoothing", "Do not execute polygon smoothing");
-    print_option("g", "grounding-line", "Take Antarctica's grounding line instead of its ice front");
+    std::fprintf(stderr, "GSHHS data extractor for wavelace.\n");
+    std::fprintf(stderr, " Writes level1.gpc to level4.gpc for a longitude/latitude box\n");
+    std::fprintf(stderr, "\n");
+
+    ExtractorCommand command;
+    ExtractorOptions& options = command.options;
+    const std::vector<Option> table = {
+        {"i", "skip-id", true, "Specify last polygon number to be skipped",
+         [&](const char* value) { options.skip_id = lenient_int(value); }},
+        {"n", "no-smoothing", false, "Do not execute polygon smoothing", [&](const char*) { options.smoothing = false; }},
+        {"g", "grounding-line", false, "Take Antarctica's grounding line instead of its ice front",
+         [&](const char*) { options.antarctic_level = 6; }},
+    };
+    std::vector<std::string> arguments = parse_options(argc, argv, table, SYNOPSIS);
+    if (arguments.size() != 5)
+        throw Failure(usage_text(argv[0], SYNOPSIS, table));
+    command.datafile = arguments[0];
+    command.request = request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
+                                  lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()));
+    return command;
 }
 
 BBox request_box(double west, double east, double south, double north)
 {
     if (!(west < east && south < north && west >= -180 && east <= 360 && south >= -90 && north <= 90))
-        fatal("Invalid lat/lon.\n");
+        throw Failure("Invalid lat/lon.\n");
     if (west < 0) {
         if (east > 0)
-            fatal("You can't cross greenwich.\n");
+            throw Failure("You can't cross greenwich.\n");
         west += 360;
         east += 360;
     }
     return BBox(west, east, south, north);
 }
 
-void Contour::smooth()
+ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level)
 {
-    int n = size();
-    if (n == 0)
+    GshhsReader reader(path);
+    bool wrap = box.west > 200.0;
+    ShorelineLevels levels;
+    GshhsPolygon polygon;
+    while (reader.next(polygon, wrap)) {
+        // Antarctica comes as its ice front and its grounding line; the chosen one is land.
+        int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
+        if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id)
+            continue;
+        reader.read_points(polygon, wrap);
+        if (!polygon.reaches_into(box))
+            continue;
+        levels.lines[level - 1] += polygon.line();
+        levels.rings[level - 1].push_back({std::move(polygon.points), false});
+    }
+    if (reader.damaged())
+        append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",
+                      path.c_str(), reader.damaged_id());
+    return levels;
+}
+
+void smooth(std::vector<Point>& ring)
+{
+    if (ring.empty())
         return;
-    const gpc_vertex first = (*this)[0];
-    for (int i = 0; i < n; ++i) {
-        const gpc_vertex& next = i < n - 1 ? (*this)[i + 1] : first;
-        (*this)[i] = ((Vec2((*this)[i]) + Vec2(next)) / 2.0).vertex();
+    const Point first = ring[0];
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point& next = i + 1 < ring.size() ? ring[i + 1] : first;
+        ring[i] = (ring[i] + next) / 2.0;
     }
 }
 
-void Contour::crop(const BBox& box)
+void crop(std::vector<Point>& ring, const BBox& box)
 {
-    // Far from the box a ring keeps only vertices a degree or more apart; the
-    // sentinel keeps the first vertex.
-    gpc_vertex previous{-99999.0, -99999.0};
-    int count = 0;
-    for (int i = 0; i < size(); ++i) {
-        gpc_vertex v = (*this)[i];
-        if (box.contains(v.x, v.y) || std::fabs(v.x - previous.x) >= 1.0 || std::fabs(v.y - previous.y) >= 1.0) {
-            (*this)[count++] = v;
-            previous = v;
+    // The sentinel keeps the first point.
+    Point previous{-99999.0, -99999.0};
+    std::size_t count = 0;
+    for (const Point& p : ring) {
+        if (box.contains(p) || std::fabs(p.x - previous.x) >= 1.0 || std::fabs(p.y - previous.y) >= 1.0) {
+            ring[count++] = p;
+            previous = p;
         }
     }
-    list->num_vertices = count;
+    ring.resize(count);
 }
 
-void PolygonSet::smooth_all()
-{
-    for (const auto& contour : contours())
-        contour->smooth();
-}
-
-void PolygonSet::crop_all(const BBox& box)
-{
-    for (const auto& contour : contours())
-        contour->crop(box);
-}
-
-void extract_levels(const char* datafile, const BBox& request, const ExtractorOptions& options)
+void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options)
 {
     BBox margin(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
-    PolygonSet working;
-    for (int level = 1; level <= 4; ++level) {
+    ShorelineLevels shoreline;
+    for (int level = 1; level <= LEVELS; ++level) {
         std::fprintf(stderr, "Extracting level = %d\n", level);
         std::fprintf(stderr, "* Reading data...\n");
-        working.read_gshhs(datafile, level, request, options.skip_id, options.antarctic_level);
-        working.print_statistics();
+        // One pass over the file gathers all four levels.
+        if (level == 1)
+            shoreline = read_shoreline_levels(datafile, request, options.skip_id, options.antarctic_level);
+        std::fputs(shoreline.lines[level - 1].c_str(), stdout);
+        std::fputs(shoreline.warning.c_str(), stderr);
+        Rings working = std::move(shoreline.rings[level - 1]);
+        print_statistics(working);
         if (options.smoothing) {
             std::fprintf(stderr, "* Smoothing...\n");
-            working.smooth_all();
+            for (Ring& ring : working)
+                smooth(ring.points);
         }
         std::fprintf(stderr, "* Cropping points...\n");
-        working.crop_all(margin);
-        working.print_statistics();
+        for (Ring& ring : working)
+            crop(ring.points, margin);
+        print_statistics(working);
         std::fprintf(stderr, "* Clipping...\n");
         // Smoothing and cropping can make rings cross themselves or each other.
-        working.normalize();
-        std::unique_ptr<PolygonSet> clipped = working.clip(request);
-        clipped->print_statistics();
+        Rings clipped = clip(normalize_even_odd(std::move(working)), request);
+        print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
-        clipped->write_level_file("level" + std::to_string(level) + ".gpc");
-        working.clear();
+        write_level_file(level_file_name(level), clipped);
     }
 }

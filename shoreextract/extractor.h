@@ -1,27 +1,47 @@
 #pragma once
 
 #include "geometry.h"
-#include "options.h"
+#include "level_file.h"
+#include "rings.h"
 
-class ExtractorOptions : public OptionParser {
-public:
-    ExtractorOptions();
+#include <array>
+#include <optional>
+#include <string>
 
+struct ExtractorOptions {
     // Polygons numbered this or lower are skipped.
     int skip_id = -1;
     bool smoothing = true;
     // Antarctica's land: its ice front (5) or its grounding line (6).
     int antarctic_level = 5;
-
-    void usage() const override;
-
-protected:
-    void handle_option() override;
 };
 
-// Validates the box and shifts a western-hemisphere request by +360 degrees;
-// every failure ends the program.
+struct ExtractorCommand {
+    ExtractorOptions options;
+    std::string datafile;
+    BBox request;
+};
+
+// Prints the banner, reads the options, the data file and the box, and
+// validates the box; a Failure carries the usage text or the error.
+ExtractorCommand read_extractor_command_line(int argc, char** argv);
+
+// Validates the box and shifts a western-hemisphere request by +360 degrees.
 BBox request_box(double west, double east, double south, double north);
 
+// The polygons of levels 1 to 4 that reach into a box, read in one pass.
+struct ShorelineLevels {
+    std::array<Rings, LEVELS> rings;       // in file order, level 1 first
+    std::array<std::string, LEVELS> lines; // the "P I:" lines of the kept polygons
+    std::string warning;                   // the damaged file's warning, or empty
+};
+// Polygons of antarctic_level are read as land (level 1).
+ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level);
+
+// Moves every point to the middle of the edge that starts at it.
+void smooth(std::vector<Point>& ring);
+// Far from the box a ring keeps only points a degree or more apart.
+void crop(std::vector<Point>& ring, const BBox& box);
+
 // Writes level1.gpc to level4.gpc for the request.
-void extract_levels(const char* datafile, const BBox& request, const ExtractorOptions& options);
+void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options);

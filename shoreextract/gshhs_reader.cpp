@@ -1,10 +1,8 @@
 #include "gshhs_reader.h"
 
-#include "fatal.h"
+#include "failure.h"
 
-#include <cstring>
-#include <memory>
-#include <vector>
+#include <cstdio>
 
 namespace {
 
@@ -64,36 +62,22 @@ GshhsHeader decode_header(const unsigned char* b, GshhsLayout layout)
     return h;
 }
 
-long file_size(std::FILE* file)
-{
-    long here = std::ftell(file);
-    std::fseek(file, 0, SEEK_END);
-    long size = std::ftell(file);
-    std::fseek(file, here, SEEK_SET);
-    return size;
-}
-
 // Whether a header could start a polygon. Its count is not looked at: a damaged
 // count is reported while reading, with the polygons before it kept.
 bool plausible(const GshhsHeader& h)
 {
-    return h.level >= 1 && h.level <= 6 && h.south <= h.north && h.south >= -90000000 && h.north <= 90000000 && h.west >= -360000000 &&
-           h.east <= 720000000;
-}
-
-bool read_exactly(std::FILE* file, unsigned char* bytes, std::size_t count)
-{
-    return std::fread(bytes, 1, count, file) == count;
+    return h.level >= 1 && h.level <= 6 && h.south <= h.north && h.south >= -90000000 && h.north <= 90000000 &&
+           h.west >= -360000000 && h.east <= 720000000;
 }
 
 // Even-odd test of a point against the ring.
-bool ring_contains(const Contour& ring, double x, double y)
+bool ring_contains(const std::vector<Point>& ring, double x, double y)
 {
     bool inside = false;
-    int n = ring.size();
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        const gpc_vertex& a = ring[i];
-        const gpc_vertex& b = ring[j];
+    std::size_t n = ring.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Point& a = ring[i];
+        const Point& b = ring[j];
         if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
             inside = !inside;
     }
@@ -101,7 +85,7 @@ bool ring_contains(const Contour& ring, double x, double y)
 }
 
 // Whether the segment ab has a point in the closed box (Liang-Barsky).
-bool segment_meets_box(const gpc_vertex& a, const gpc_vertex& b, const BBox& box)
+bool segment_meets_box(const Point& a, const Point& b, const BBox& box)
 {
     double t0 = 0.0, t1 = 1.0;
     double dx = b.x - a.x, dy = b.y - a.y;
@@ -140,49 +124,58 @@ double greenwich_longitude(double x, bool wrap)
     return x;
 }
 
-GshhsLayout detect_gshhs_layout(std::FILE* file, long size, const std::string& path)
+std::optional<GshhsLayout> detect_gshhs_layout(const unsigned char* bytes, std::size_t size)
 {
     if (size == 0)
         return GshhsLayout::Header40;
-    auto unknown = [&] { fatal("Unknown shoreline file format: %s\n", path.c_str()); };
-
-    unsigned char bytes[44];
-    if (!read_exactly(file, bytes, 12))
-        unknown();
+    if (size < 12)
+        return std::nullopt;
     int32_t third = big_endian32(bytes + 8);
-    GshhsLayout layout = version_of(third) == 0 ? GshhsLayout::Header40
+    GshhsLayout layout = version_of(third) == 0   ? GshhsLayout::Header40
                          : version_of(third) >= 7 ? GshhsLayout::Header44
                                                   : GshhsLayout::Header32;
     std::size_t length = header_size(layout);
 
     // The first header, and the second one after the first polygon's points, must both fit.
-    std::fseek(file, 0, SEEK_SET);
-    if (!read_exactly(file, bytes, length))
-        unknown();
+    if (size < length)
+        return std::nullopt;
     GshhsHeader first = decode_header(bytes, layout);
     if (!plausible(first))
-        unknown();
+        return std::nullopt;
     // A second header cut short is the end of the data, which reading reports.
-    long long second_at = static_cast<long long>(length) + static_cast<long long>(first.n) * 8;
-    if (first.n >= 0 && second_at + static_cast<long long>(length) <= size) {
-        std::fseek(file, static_cast<long>(second_at), SEEK_SET);
-        if (!read_exactly(file, bytes, length))
-            unknown();
-        int32_t second_third = big_endian32(bytes + 8);
-        GshhsHeader second = decode_header(bytes, layout);
-        if (version_of(second_third) != version_of(third) || !plausible(second))
-            unknown();
+    unsigned long long second_at = length + static_cast<unsigned long long>(first.n) * 8;
+    if (first.n >= 0 && second_at + length <= size) {
+        const unsigned char* second_bytes = bytes + second_at;
+        GshhsHeader second = decode_header(second_bytes, layout);
+        if (version_of(big_endian32(second_bytes + 8)) != version_of(third) || !plausible(second))
+            return std::nullopt;
     }
-    std::fseek(file, 0, SEEK_SET);
     return layout;
 }
 
-bool GshhsPolygon::read_header(std::FILE* file, GshhsLayout layout, bool wrap)
+GshhsReader::GshhsReader(const std::string& path) : path_(path), file_(path)
 {
-    unsigned char bytes[44];
-    if (!read_exactly(file, bytes, header_size(layout)))
+    std::optional<GshhsLayout> layout = detect_gshhs_layout(file_.data(), file_.size());
+    if (!layout)
+        throw Failure("Unknown shoreline file format: %s\n", path.c_str());
+    layout_ = *layout;
+}
+
+bool GshhsReader::next(GshhsPolygon& polygon, bool wrap)
+{
+    std::size_t length = header_size(layout_);
+    if (damaged_id_ || file_.size() - next_at_ < length)
         return false;
-    header = decode_header(bytes, layout);
+    polygon.header = decode_header(file_.data() + next_at_, layout_);
+    polygon.points.clear();
+    const GshhsHeader& header = polygon.header;
+    points_at_ = next_at_ + length;
+    if (header.n < 0 || static_cast<unsigned long long>(header.n) * 8 > file_.size() - points_at_) {
+        damaged_id_ = header.id;
+        return false;
+    }
+    next_at_ = points_at_ + static_cast<std::size_t>(header.n) * 8;
+
     double west = header.west * MICRO, east = header.east * MICRO;
     if (header.greenwich & 1) {
         // Bring the box into the range the points are read into.
@@ -192,34 +185,27 @@ bool GshhsPolygon::read_header(std::FILE* file, GshhsLayout layout, bool wrap)
         west += shift;
         east += shift;
     }
-    bbox = BBox(west, east, header.south * MICRO, header.north * MICRO);
+    polygon.bbox = BBox(west, east, header.south * MICRO, header.north * MICRO);
     return true;
 }
 
-bool GshhsPolygon::read_points(std::FILE* file, bool skip, bool wrap)
+void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
 {
-    int n = header.n;
-    if (skip) {
-        contour.resize(0);
-        return std::fseek(file, static_cast<long>(n) * 8, SEEK_CUR) == 0;
+    const unsigned char* bytes = file_.data() + points_at_;
+    bool greenwich = (polygon.header.greenwich & 1) != 0;
+    polygon.points.resize(static_cast<std::size_t>(polygon.header.n));
+    for (Point& p : polygon.points) {
+        double x = big_endian32(bytes) * MICRO;
+        double y = big_endian32(bytes + 4) * MICRO;
+        p = {greenwich ? greenwich_longitude(x, wrap) : x, y};
+        bytes += 8;
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(n) * 8);
-    if (!read_exactly(file, bytes.data(), bytes.size()))
-        return false;
-    contour.resize(n);
-    bool greenwich = (header.greenwich & 1) != 0;
-    for (int i = 0; i < n; ++i) {
-        double x = big_endian32(&bytes[i * 8]) * MICRO;
-        double y = big_endian32(&bytes[i * 8 + 4]) * MICRO;
-        contour[i] = {greenwich ? greenwich_longitude(x, wrap) : x, y};
-    }
-    return true;
 }
 
 bool GshhsPolygon::has_point_in(const BBox& box) const
 {
-    for (int i = 0; i < contour.size(); ++i)
-        if (box.contains(contour[i].x, contour[i].y))
+    for (const Point& p : points)
+        if (box.contains(p))
             return true;
     return false;
 }
@@ -228,52 +214,20 @@ bool GshhsPolygon::reaches_into(const BBox& box) const
 {
     if (has_point_in(box))
         return true;
-    int n = contour.size();
+    std::size_t n = points.size();
     if (n == 0)
         return false;
-    for (int i = 0; i < n; ++i)
-        if (segment_meets_box(contour[i], contour[(i + 1) % n], box))
+    for (std::size_t i = 0; i < n; ++i)
+        if (segment_meets_box(points[i], points[(i + 1) % n], box))
             return true;
-    return ring_contains(contour, (box.west + box.east) / 2, (box.south + box.north) / 2);
+    return ring_contains(points, (box.west + box.east) / 2, (box.south + box.north) / 2);
 }
 
-void GshhsPolygon::print_line() const
+std::string GshhsPolygon::line() const
 {
-    std::printf("P I:%6d N:%8d L:%2d %s W:%-8.3f E:%-8.3f S:%-8.3f N:%-8.3f\n", header.id, header.n, header.level,
-                header.source == 1 ? "WVS" : "CIA", header.west * MICRO, header.east * MICRO, header.south * MICRO,
-                header.north * MICRO);
-}
-
-void PolygonSet::read_gshhs(const std::string& path, int level, const BBox& box, int skip_id, int antarctic_level)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(std::fopen(path.c_str(), "rb"), std::fclose);
-    std::FILE* file = owner.get();
-    if (!file)
-        fatal("Can't open file: %s\n", path.c_str());
-    long size = file_size(file);
-    GshhsLayout layout = detect_gshhs_layout(file, size, path);
-    bool wrap = box.west > 200.0;
-
-    GshhsPolygon polygon;
-    while (polygon.read_header(file, layout, wrap)) {
-        long points_at = std::ftell(file);
-        if (polygon.header.n < 0 || static_cast<long long>(polygon.header.n) * 8 > size - points_at) {
-            std::fprintf(stderr, "Warning: %s is damaged at polygon %d; the rest of it is not read\n", path.c_str(),
-                         polygon.header.id);
-            break;
-        }
-        // Antarctica comes as its ice front and its grounding line; the chosen one is land.
-        int polygon_level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
-        if (polygon_level == level && polygon.intersects(box) && polygon.header.id > skip_id) {
-            if (!polygon.read_points(file, false, wrap))
-                break;
-            if (polygon.reaches_into(box)) {
-                polygon.print_line();
-                add_contour(polygon.contour, false);
-            }
-        } else {
-            polygon.read_points(file, true, false);
-        }
-    }
-    rebuild_views();
+    char text[160];
+    std::snprintf(text, sizeof text, "P I:%6d N:%8d L:%2d %s W:%-8.3f E:%-8.3f S:%-8.3f N:%-8.3f\n", header.id,
+                  header.n, header.level, header.source == 1 ? "WVS" : "CIA", header.west * MICRO,
+                  header.east * MICRO, header.south * MICRO, header.north * MICRO);
+    return text;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "geometry.h"
-#include "polygon_set.h"
+#include "mapped_file.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The record layouts of shoreline files; all integers big-endian.
 enum class GshhsLayout {
@@ -27,26 +29,50 @@ struct GshhsHeader {
     int source = 0;    // 1 WVS, otherwise CIA
 };
 
-// Recognises the layout from the first two headers of the file of size bytes;
-// ends the program with an error for a file that fits none.
-GshhsLayout detect_gshhs_layout(std::FILE* file, long size, const std::string& path);
+// Recognises the layout from the first two headers; none when the bytes fit no
+// layout. An empty file is read as the 40-byte layout with no polygons.
+std::optional<GshhsLayout> detect_gshhs_layout(const unsigned char* bytes, std::size_t size);
 
 // One polygon of a shoreline file.
-class GshhsPolygon {
-public:
-    Contour contour{0};
+struct GshhsPolygon {
     GshhsHeader header;
     BBox bbox; // the header's box in degrees, in the longitude range the points are read into
+    std::vector<Point> points;
 
-    // False at the end of the data.
-    bool read_header(std::FILE* file, GshhsLayout layout, bool wrap);
-    // False when the points end early.
-    bool read_points(std::FILE* file, bool skip, bool wrap);
-    bool intersects(const BBox& box) const { return bbox.intersects(box); }
     bool has_point_in(const BBox& box) const;
     // has_point_in, or an edge of the ring meets the box, or the box lies inside the ring.
     bool reaches_into(const BBox& box) const;
-    void print_line() const;
+    // The "P I:..." line printed for a kept polygon.
+    std::string line() const;
+};
+
+// Reads a shoreline file's polygons in order, in one pass: the file is opened
+// and its layout recognised once, and the points of a polygon are read only
+// when asked for.
+class GshhsReader {
+public:
+    // "Can't open file: %s" or "Unknown shoreline file format: %s".
+    explicit GshhsReader(const std::string& path);
+
+    // The next polygon's header, its box brought into the longitude range of a
+    // request west of Greenwich when wrap is set; the points are left empty. False
+    // at the end of the data, which is also where a damaged polygon stops it.
+    bool next(GshhsPolygon& polygon, bool wrap);
+    // The points of the polygon next() returned last.
+    void read_points(GshhsPolygon& polygon, bool wrap) const;
+
+    // Whether the data ended at a polygon whose count is damaged, and its id.
+    bool damaged() const { return damaged_id_.has_value(); }
+    int32_t damaged_id() const { return damaged_id_.value_or(0); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    MappedFile file_;
+    GshhsLayout layout_;
+    std::size_t next_at_ = 0;   // where the next header starts
+    std::size_t points_at_ = 0; // where the points of the last header start
+    std::optional<int32_t> damaged_id_;
 };
 
 // The longitude rule for a Greenwich-crossing polygon: around 0 degrees, or

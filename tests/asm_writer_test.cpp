@@ -1,103 +1,87 @@
 #include "fixtures.h"
 #include "writers/lwm_writer.h"
+#include "writers/vtp_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-TEST(TextBuffer, GrowsByTheNextMultipleOf256AboveTheNeed)
+TEST(TextBlock, LinesAddUpWhateverTheirLength)
 {
-    struct Case {
-        const char* name;
-        int first, second;
-        int capacity;
-    };
-    const Case cases[] = {
-        {"fills exactly", 200, 56, 256},
-        {"one byte more", 200, 57, 512},
-        {"excess of exactly 256", 256, 256, 768},
-        {"large append", 0, 1000, 1024},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextBuffer buffer;
-        EXPECT_EQ(buffer.capacity(), 256);
-        std::string a(c.first, 'a'), b(c.second, 'b');
-        buffer.append(a.data(), c.first);
-        EXPECT_EQ(buffer.append(b.data(), c.second), c.first + c.second);
-        EXPECT_EQ(buffer.capacity(), c.capacity);
-        EXPECT_EQ(std::string(buffer.data(), buffer.length()), a + b);
+    // Line after line, past any growth step, with nothing lost or moved.
+    LwmBlock block;
+    std::string expected;
+    for (int k = 0; k < 20000; ++k) {
+        block.point(k, k % 256);
+        expected += "\t\tLWMPoint " + std::to_string(k) + ", " + std::to_string(k % 256) + "\n";
     }
+    EXPECT_EQ(block.text().size(), expected.size());
+    EXPECT_EQ(block.text(), expected);
+    block.append("tail");
+    EXPECT_EQ(block.release(), expected + "tail");
 }
 
-TEST(TextBuffer, AppendFormat)
-{
-    TextBuffer buffer;
-    EXPECT_EQ(buffer.append_format("%d, %s\n", -12, "x"), 7);
-    EXPECT_EQ(std::string(buffer.data(), buffer.length()), "-12, x\n");
-}
-
-TEST(CellBlock, LwmLines)
+TEST(LwmBlock, Lines)
 {
     struct Case {
         const char* name;
-        void (*op)(CellBlock&);
+        void (*op)(LwmBlock&);
         const char* text;
     };
     const Case cases[] = {
-        {"1x1 fill", [](CellBlock& b) { b.lwm_fill(1, 0, 5, 7); },
+        {"1x1 fill", [](LwmBlock& b) { b.fill(1, 0, 5, 7); },
          "\tLWMDataAreaFill1x1 0, 0, 1, 5, 7\n\tLWMDataAreaHeight -9999, 0\n"},
-        {"2x2 fill", [](CellBlock& b) { b.lwm_fill(2, 0, 6, 4); },
+        {"2x2 fill", [](LwmBlock& b) { b.fill(2, 0, 6, 4); },
          "\tLWMDataAreaFill2x2 0, 0, 0, 1, 3, 0, 2\n\tLWMDataAreaHeight -9999, 0\n"},
-        {"4x4 fill", [](CellBlock& b) { b.lwm_fill(4, 0, 28, 8); },
+        {"4x4 fill", [](LwmBlock& b) { b.fill(4, 0, 28, 8); },
          "\tLWMDataAreaFill4x4 0, 0, 0, 1, 7, 0, 2\n\tLWMDataAreaHeight -9999, 0\n"},
-        {"8x8 fill", [](CellBlock& b) { b.lwm_fill(8, 0, 8, 24); },
+        {"8x8 fill", [](LwmBlock& b) { b.fill(8, 0, 8, 24); },
          "\tLWMDataAreaFill8x8 0, 0, 0, 1, 1, 0, 3\n\tLWMDataAreaHeight -9999, 0\n"},
-        {"16x16 fill", [](CellBlock& b) { b.lwm_fill(16, 0, 16, 0); },
+        {"16x16 fill", [](LwmBlock& b) { b.fill(16, 0, 16, 0); },
          "\tLWMDataAreaFill16x16 0, 0, 0, 1, 1, 0, 0\n\tLWMDataAreaHeight -9999, 0\n"},
-        {"6 polygons", [](CellBlock& b) { b.lwm_draw_polygons(6, 3, 4); }, "\tLWMDataAreaDrawPolygons 6, 3, 1, 3, 4\n"},
-        {"7 polygons", [](CellBlock& b) { b.lwm_draw_polygons(7, 3, 4); },
+        {"6 polygons", [](LwmBlock& b) { b.draw_polygons(6, 3, 4); }, "\tLWMDataAreaDrawPolygons 6, 3, 1, 3, 4\n"},
+        {"7 polygons", [](LwmBlock& b) { b.draw_polygons(7, 3, 4); },
          "\tLWMDataAreaDrawPolygonsEx 7, 3, 1, 3, 4, 0\n"},
-        {"9 polygons", [](CellBlock& b) { b.lwm_draw_polygons(9, 3, 4); },
+        {"9 polygons", [](LwmBlock& b) { b.draw_polygons(9, 3, 4); },
          "\tLWMDataAreaDrawPolygonsEx 7, 3, 1, 3, 4, 2\n"},
-        {"62 points", [](CellBlock& b) { b.lwm_poly(62, 1); }, "\tLWMPoly2 62, 0, 1, -9999, 0\n"},
-        {"63 points", [](CellBlock& b) { b.lwm_poly(63, 0); }, "\tLWMPoly2Ex 63, 0, 0, -9999, 0, 0\n"},
-        {"100 points", [](CellBlock& b) { b.lwm_poly(100, 1); }, "\tLWMPoly2Ex 63, 0, 1, -9999, 0, 37\n"},
-        {"point", [](CellBlock& b) { b.lwm_point(0, 255); }, "\t\tLWMPoint 0, 255\n"},
+        {"62 points", [](LwmBlock& b) { b.poly(62, 1); }, "\tLWMPoly2 62, 0, 1, -9999, 0\n"},
+        {"63 points", [](LwmBlock& b) { b.poly(63, 0); }, "\tLWMPoly2Ex 63, 0, 0, -9999, 0, 0\n"},
+        {"100 points", [](LwmBlock& b) { b.poly(100, 1); }, "\tLWMPoly2Ex 63, 0, 1, -9999, 0, 37\n"},
+        {"point", [](LwmBlock& b) { b.point(0, 255); }, "\t\tLWMPoint 0, 255\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CellBlock block(1, 2);
+        LwmBlock block;
         c.op(block);
-        EXPECT_EQ(std::string(block.text.data(), block.text.length()), c.text);
+        EXPECT_EQ(block.text(), c.text);
     }
 }
 
-TEST(CellBlock, VtpLines)
+TEST(VtpBlock, Lines)
 {
     struct Case {
         const char* name;
-        void (*op)(CellBlock&);
+        void (*op)(VtpBlock&);
         const char* text;
     };
     const Case cases[] = {
-        {"data area", [](CellBlock& b) { b.vtp_data_area(3, 4, 1, 1); },
+        {"data area", [](VtpBlock& b) { b.data_area(3, 4, 1, 1); },
          "\tVTPDataArea 1, 1, 3, 4\n\t\tVTPLayer 8, 1\n\t\tVTPNumTexturesInLayer 1, 0\n"},
-        {"poly count", [](CellBlock& b) { b.vtp_poly_count(5); }, "\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount 5, 0\n"},
-        {"30 points", [](CellBlock& b) { b.vtp_poly_method(30); }, "\t\tVTPPolyMethod2 30, 1, 0\n"},
-        {"31 points", [](CellBlock& b) { b.vtp_poly_method(31); },
+        {"poly count", [](VtpBlock& b) { b.poly_count(5); }, "\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount 5, 0\n"},
+        {"30 points", [](VtpBlock& b) { b.poly_method(30); }, "\t\tVTPPolyMethod2 30, 1, 0\n"},
+        {"31 points", [](VtpBlock& b) { b.poly_method(31); },
          "\t\tVTPPolyMethod2 31, 1, 0\n\t\tVTPPolyMethod2Ex 0\n"},
-        {"40 points", [](CellBlock& b) { b.vtp_poly_method(40); },
+        {"40 points", [](VtpBlock& b) { b.poly_method(40); },
          "\t\tVTPPolyMethod2 31, 1, 0\n\t\tVTPPolyMethod2Ex 9\n"},
-        {"first point", [](CellBlock& b) { b.vtp_wide_point(4080, 12240, 1); }, "\t\t\tVTPWidePoint 4080, 1, 12240, 0\n"},
-        {"width", [](CellBlock& b) { b.vtp_wide_point_width(80); }, "\t\t\tVTPWidePointWidth 80\n"},
+        {"first point", [](VtpBlock& b) { b.wide_point(4080, 12240, 1); }, "\t\t\tVTPWidePoint 4080, 1, 12240, 0\n"},
+        {"width", [](VtpBlock& b) { b.wide_point_width(80); }, "\t\t\tVTPWidePointWidth 80\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CellBlock block(1, 2);
+        VtpBlock block;
         c.op(block);
-        EXPECT_EQ(std::string(block.text.data(), block.text.length()), c.text);
+        EXPECT_EQ(block.text(), c.text);
     }
 }
 
@@ -122,16 +106,44 @@ TEST(AsmWriter, HeaderBoundsAreRoundedOutward)
         ScopedWorkDir dir;
         LwmWriter writer(BBox(20.5, 20.9, 10.2, 10.7));
         for (const BBox& cell : c.cells)
-            writer.begin_cell(1, 2, cell);
+            writer.add_cell(1, 2, cell, "");
         writer.write("out.asm");
         EXPECT_NE(read_file("out.asm").find(c.line), std::string::npos) << read_file("out.asm");
     }
 }
 
-TEST(AsmWriterDeathTest, FilesThatCannotBeWritten)
+TEST(AsmWriter, FilesThatCannotBeWritten)
 {
-    EXPECT_EXIT(LwmWriter(BBox(0, 1, 0, 1)).write("/nonexistent/lwm.asm"), testing::ExitedWithCode(1),
-                testing::StrEq("Can't create file: /nonexistent/lwm.asm\n"));
-    EXPECT_EXIT(LwmWriter(BBox(0, 1, 0, 1)).write("/dev/full"), testing::ExitedWithCode(1),
-                testing::StrEq("Can't write file: /dev/full\n"));
+    EXPECT_EQ(failure_of([] { LwmWriter(BBox(0, 1, 0, 1)).write("/nonexistent/lwm.asm"); }),
+              "Can't create file: /nonexistent/lwm.asm\n");
+    EXPECT_EQ(failure_of([] { LwmWriter(BBox(0, 1, 0, 1)).write("/dev/full"); }), "Can't write file: /dev/full\n");
+}
+
+TEST(AsmWriter, SpooledBlocksComeBackWholeAndInOrder)
+{
+    // Blocks of different sizes, some empty, one larger than a copy chunk: each
+    // must come back from the temporary file at its own place.
+    std::vector<std::string> blocks;
+    for (std::size_t size : {3000u, 0u, 1u, 70000u, 17u, 0u, 4096u, 65536u, 5u}) {
+        std::string text;
+        for (std::size_t k = 0; k < size; ++k)
+            text += static_cast<char>('a' + (k * 7 + size) % 26);
+        blocks.push_back(text);
+    }
+    ScopedWorkDir dir;
+    LwmWriter writer(BBox(0, 1, 0, 1));
+    std::string data_areas = "LWMDataStart label word\n";
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        writer.add_cell(400 + static_cast<int>(i), 100, BBox(0, 1, 0, 1), blocks[i]);
+        data_areas += "LWMDataStart_" + std::to_string(i) + " label word\n" + blocks[i] + "LWMDataEnd_" +
+                      std::to_string(i) + " label word\n";
+    }
+    data_areas += "LWMDataEnd label word\n";
+    writer.write("lwm.asm");
+    std::string written = read_file("lwm.asm");
+    std::size_t start = written.find("LWMDataStart label word\n");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(written.substr(start, data_areas.size()), data_areas);
+    const std::string end = "LWMDataEnd label word\n";
+    EXPECT_EQ(written.find(end), start + data_areas.size() - end.size());
 }

@@ -1,32 +1,39 @@
-#include "cell_grid.h"
+#include "classification.h"
 #include "fixtures.h"
+#include "grid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-Ring around(const BBox& b, double margin)
+const BBox CELL = cell_box(682, 154);
+
+Points around(const BBox& b, double margin)
 {
-    return box_ring(b.west - margin, b.east + margin, b.south - margin, b.north + margin);
+    return box_points(b.west - margin, b.east + margin, b.south - margin, b.north + margin);
 }
 
 // A ring whose east side runs through the middle of the box.
-Ring west_half(const BBox& b)
+Points west_half(const BBox& b)
 {
-    return box_ring(b.west - 1, (b.west + b.east) / 2, b.south - 1, b.north + 1);
+    return box_points(b.west - 1, (b.west + b.east) / 2, b.south - 1, b.north + 1);
+}
+
+ClassifiedCell classified(const Levels& levels)
+{
+    std::optional<ClassifiedCell> cell = classify_cell(make_levels(levels), 682, 154);
+    EXPECT_TRUE(cell.has_value());
+    return cell ? std::move(*cell) : ClassifiedCell();
 }
 
 } // namespace
 
 TEST(Classification, KindsFollowTheLevelsFromTheOutsideIn)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    const BBox s = cell->subcell(10, 10).bbox;
+    const BBox s = subcell_box(CELL, 10, 10);
     // Keeps the row's set from being uniform in the cases without other shoreline.
-    const Ring speck = box_ring(cell->bbox.west + 0.001, cell->bbox.west + 0.002, cell->bbox.south + 0.001,
-                                cell->bbox.south + 0.002);
+    const Points speck = box_points(CELL.west + 0.001, CELL.west + 0.002, CELL.south + 0.001, CELL.south + 0.002);
     struct Case {
         const char* name;
         Levels levels;
@@ -49,50 +56,36 @@ TEST(Classification, KindsFollowTheLevelsFromTheOutsideIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto row = make_levels(c.levels);
-        ASSERT_TRUE(cell->classify(*row));
-        EXPECT_EQ(cell->subcell(10, 10).kind, c.expected);
+        EXPECT_EQ(classified(c.levels).subcell(10, 10).kind, c.expected);
     }
 }
 
 TEST(Classification, SubcellsGetTheirOwnShoreline)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    auto row = make_levels({{west_half(cell->bbox)}});
-    ASSERT_TRUE(cell->classify(*row));
-    EXPECT_EQ(cell->subcell(0, 5).kind, SubCellKind::Land);
-    EXPECT_EQ(cell->subcell(15, 5).kind, SubCellKind::Land);
-    EXPECT_EQ(cell->subcell(16, 5).kind, SubCellKind::Water);
-    EXPECT_TRUE(cell->subcell(15, 5).levels->level(1).equals_box(cell->subcell(15, 5).bbox));
-    EXPECT_TRUE(cell->subcell(31, 31).levels->level(1).is_empty());
-    cell->release_subcell_levels();
-    EXPECT_EQ(cell->subcell(15, 5).levels, nullptr);
+    ClassifiedCell cell = classified({{west_half(CELL)}});
+    EXPECT_EQ(cell.subcell(0, 5).kind, SubCellKind::Land);
+    EXPECT_EQ(cell.subcell(15, 5).kind, SubCellKind::Land);
+    EXPECT_EQ(cell.subcell(16, 5).kind, SubCellKind::Water);
+    EXPECT_TRUE(equals_box(cell.subcell(15, 5).levels.level(1), subcell_box(CELL, 15, 5)));
+    EXPECT_TRUE(cell.subcell(31, 31).levels.level(1).empty());
+    EXPECT_NEAR(covered_area(cell.levels.level(1)), (CELL.east - CELL.west) * (CELL.north - CELL.south) / 2, 1e-12);
 }
 
 TEST(Classification, ShorelineOnASubcellBorderMakesNoCoast)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    const BBox& b = cell->bbox;
-    double border = cell->subcell(8, 0).bbox.west;
-    auto row = make_levels({{box_ring(b.west - 1, border, b.south - 1, b.north + 1)}});
-    ASSERT_TRUE(cell->classify(*row));
-    EXPECT_EQ(cell->subcell(7, 9).kind, SubCellKind::Land);
-    EXPECT_EQ(cell->subcell(8, 9).kind, SubCellKind::Water);
+    double border = subcell_box(CELL, 8, 0).west;
+    ClassifiedCell cell = classified({{box_points(CELL.west - 1, border, CELL.south - 1, CELL.north + 1)}});
+    EXPECT_EQ(cell.subcell(7, 9).kind, SubCellKind::Land);
+    EXPECT_EQ(cell.subcell(8, 9).kind, SubCellKind::Water);
 }
 
 TEST(Classification, NoDataIsDecidedOnTheRowsSet)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    EXPECT_FALSE(cell->classify(*make_levels({})));
-    EXPECT_NE(cell->levels, nullptr);
-    EXPECT_FALSE(cell->classify(*make_levels({{box_ring(cell->bbox.west, cell->bbox.east, cell->bbox.south,
-                                                       cell->bbox.north)}})));
+    EXPECT_FALSE(classify_cell(make_levels({}), 682, 154));
+    EXPECT_FALSE(classify_cell(make_levels({{box_points(CELL.west, CELL.east, CELL.south, CELL.north)}}), 682, 154));
     // Open sea in a row that holds shoreline elsewhere still has data.
-    auto row = make_levels({{box_ring(cell->bbox.east + 0.1, cell->bbox.east + 0.2, 35.6, 35.7)}});
-    ASSERT_TRUE(cell->classify(*row));
-    for (const SubCell& subcell : cell->subcells)
+    ClassifiedCell cell = classified({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}});
+    ASSERT_EQ(cell.subcells.size(), 1024u);
+    for (const SubCell& subcell : cell.subcells)
         EXPECT_EQ(subcell.kind, SubCellKind::Water);
 }

@@ -1,6 +1,6 @@
-#include "cell_grid.h"
+#include "coastline.h"
 #include "fixtures.h"
-#include "writers/vtp_writer.h"
+#include "grid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,28 +19,23 @@ const BBox CELL = cell_box(682, 154);
 const double SUB_WIDTH = (CELL.east - CELL.west) / 32;
 const double SUB_HEIGHT = (CELL.north - CELL.south) / 32;
 
-gpc_vertex sub(double x, double y)
+Point sub(double x, double y)
 {
     return {CELL.west + x * SUB_WIDTH, CELL.south + y * SUB_HEIGHT};
 }
 
-std::unique_ptr<Cell> classified_cell(const Levels& levels)
+// The levels' shoreline within the cell, as the cell pipeline hands it on.
+LevelSet cell_levels(const Levels& levels)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    auto set = make_levels(levels);
-    EXPECT_TRUE(cell->classify(*set));
-    return cell;
+    return make_levels(levels).clip(CELL);
 }
 
-std::unique_ptr<PolygonSet> polylines_of(Cell& cell)
+std::vector<Polyline> polylines_of(const Levels& levels)
 {
-    auto polylines = std::make_unique<PolygonSet>();
-    cell.cut_coastline(*polylines);
-    return polylines;
+    return cut_coastline(cell_levels(levels), CELL);
 }
 
-double signed_area(const std::vector<gpc_vertex>& points)
+double signed_area(const Points& points)
 {
     double sum = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
@@ -48,32 +43,36 @@ double signed_area(const std::vector<gpc_vertex>& points)
     return sum / 2;
 }
 
-std::pair<int, int> grid(const gpc_vertex& p)
+std::pair<int, int> grid(const Point& p)
 {
     int column = std::min(31, static_cast<int>((p.x - CELL.west) / (CELL.east - CELL.west) * 32));
     int row = std::min(31, static_cast<int>((p.y - CELL.south) / (CELL.north - CELL.south) * 32));
     return {column, row};
 }
 
-bool neighbours(const gpc_vertex& a, const gpc_vertex& b)
+bool neighbours(const Point& a, const Point& b)
 {
     auto [ca, ra] = grid(a);
     auto [cb, rb] = grid(b);
     return std::abs(ca - cb) + std::abs(ra - rb) <= 1;
 }
 
-std::vector<gpc_vertex> subdivided(const Cell& cell, const std::vector<gpc_vertex>& points)
+Points subdivided(const Points& points)
 {
-    Contour polyline(static_cast<int>(points.size()), points.data());
-    return vertices_of(*cell.subdivide_at_subcells(polyline));
+    return subdivide_at_subcells(points, CELL);
 }
 
-std::string vtp_text(Cell& cell)
+std::string vtp_text(const Levels& levels)
 {
-    VtpWriter vtp(cell.bbox, "coast");
-    cell.extract_coastline(vtp, 80);
-    EXPECT_EQ(vtp.cell_count(), 1);
-    return text_of(vtp.current_block().text);
+    return coastline_block(polylines_of(levels), 682, 154, CELL, 80);
+}
+
+// The pieces of one ring of land.
+std::vector<Polyline> cut_land_ring(const Points& points)
+{
+    std::vector<Polyline> polylines;
+    cut_at_cell_border({points, false}, 1, CELL, polylines);
+    return polylines;
 }
 
 std::vector<std::pair<int, int>> wide_points(const std::string& text)
@@ -89,13 +88,13 @@ std::vector<std::pair<int, int>> wide_points(const std::string& text)
     return points;
 }
 
-Ring square_island(double x0, double x1, double y0, double y1)
+Points square_island(double x0, double x1, double y0, double y1)
 {
-    gpc_vertex a = sub(x0, y0), b = sub(x1, y1);
-    return box_ring(a.x, b.x, a.y, b.y);
+    Point a = sub(x0, y0), b = sub(x1, y1);
+    return box_points(a.x, b.x, a.y, b.y);
 }
 
-const Ring AROUND = square_island(-40, 72, -40, 72);
+const Points AROUND = square_island(-40, 72, -40, 72);
 
 } // namespace
 
@@ -116,10 +115,9 @@ TEST(Coastline, ClosedRingsInsideTheCellFollowTheirLevel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto cell = classified_cell(c.levels);
-        auto polylines = polylines_of(*cell);
-        ASSERT_EQ(polylines->contours().size(), 1u);
-        std::vector<gpc_vertex> points = vertices_of(*polylines->contours()[0]);
+        std::vector<Polyline> polylines = polylines_of(c.levels);
+        ASSERT_EQ(polylines.size(), 1u);
+        const Points& points = polylines[0];
         ASSERT_EQ(points.size(), 5u);
         EXPECT_THAT(std::vector(points.begin(), points.begin() + 1), Pointwise(SamePoint(), {points.back()}));
         EXPECT_EQ(signed_area(points) > 0, c.counter_clockwise);
@@ -129,10 +127,10 @@ TEST(Coastline, ClosedRingsInsideTheCellFollowTheirLevel)
 TEST(Coastline, RingsAreCutWhereTheyRunAlongTheBorder)
 {
     // Land over the cell but for a triangle of water at its north-west corner.
-    auto cell = classified_cell({{{sub(-40, -40), sub(72, -40), sub(72, 72), sub(47.5, 72), sub(-40, -15.5)}}});
-    auto polylines = polylines_of(*cell);
-    ASSERT_EQ(polylines->contours().size(), 1u);
-    std::vector<gpc_vertex> edge = vertices_of(*polylines->contours()[0]);
+    std::vector<Polyline> polylines =
+        polylines_of({{{sub(-40, -40), sub(72, -40), sub(72, 72), sub(47.5, 72), sub(-40, -15.5)}}});
+    ASSERT_EQ(polylines.size(), 1u);
+    const Points& edge = polylines[0];
     ASSERT_EQ(edge.size(), 2u);
     // From the north border to the west border: land on the left.
     EXPECT_DOUBLE_EQ(edge[0].y, CELL.north);
@@ -140,40 +138,51 @@ TEST(Coastline, RingsAreCutWhereTheyRunAlongTheBorder)
     EXPECT_DOUBLE_EQ(edge[1].x, CELL.west);
     EXPECT_NEAR(edge[1].y, sub(0, 24.5).y, 1e-12);
 
-    std::vector<gpc_vertex> points = subdivided(*cell, edge);
+    Points points = subdivided(edge);
     EXPECT_GT(points.size(), 8u);
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         EXPECT_TRUE(neighbours(points[i], points[i + 1])) << "at point " << i;
 
-    Ring outline{sub(0, 0), sub(16, 0), sub(32, 0), sub(32, 20), sub(32, 32), sub(5, 32), sub(0, 32), sub(0, 10)};
-    Contour border_only(static_cast<int>(outline.size()), outline.data());
-    PolygonSet none;
-    cell->cut_at_cell_border(none, border_only, 1);
-    EXPECT_TRUE(none.is_empty());
+    Points outline{sub(0, 0), sub(16, 0), sub(32, 0), sub(32, 20), sub(32, 32), sub(5, 32), sub(0, 32), sub(0, 10)};
+    EXPECT_TRUE(cut_land_ring(outline).empty());
 
     // A border vertex between two runs ends the first and starts the second.
-    Ring two_bays{sub(0, 0), sub(32, 0), sub(20, 10), sub(32, 16), sub(20, 24), sub(32, 32), sub(0, 32)};
-    Contour bays(static_cast<int>(two_bays.size()), two_bays.data());
-    PolygonSet runs;
-    cell->cut_at_cell_border(runs, bays, 1);
-    runs.rebuild_views();
-    ASSERT_EQ(runs.contours().size(), 2u);
-    EXPECT_EQ(runs.contours()[0]->size(), 3);
-    EXPECT_EQ(runs.contours()[1]->size(), 3);
-    EXPECT_THAT(std::vector{(*runs.contours()[0])[2]}, Pointwise(SamePoint(), {(*runs.contours()[1])[0]}));
+    Points two_bays{sub(0, 0), sub(32, 0), sub(20, 10), sub(32, 16), sub(20, 24), sub(32, 32), sub(0, 32)};
+    std::vector<Polyline> runs = cut_land_ring(two_bays);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].size(), 3u);
+    EXPECT_EQ(runs[1].size(), 3u);
+    EXPECT_THAT(std::vector{runs[0][2]}, Pointwise(SamePoint(), {runs[1][0]}));
+
+    // The same ring starting anywhere gives the same pieces: a ring is cut from
+    // its first exit from the border.
+    for (std::size_t shift = 1; shift < two_bays.size(); ++shift) {
+        SCOPED_TRACE(shift);
+        Points rotated = two_bays;
+        std::rotate(rotated.begin(), rotated.begin() + static_cast<long>(shift), rotated.end());
+        std::vector<Polyline> again = cut_land_ring(rotated);
+        ASSERT_EQ(again.size(), 2u);
+        std::vector<Polyline> sorted_runs = runs;
+        std::sort(again.begin(), again.end(), [](const Polyline& a, const Polyline& b) { return a[0].y < b[0].y; });
+        std::sort(sorted_runs.begin(), sorted_runs.end(),
+                  [](const Polyline& a, const Polyline& b) { return a[0].y < b[0].y; });
+        for (std::size_t k = 0; k < 2; ++k)
+            EXPECT_THAT(again[k], Pointwise(SamePoint(), sorted_runs[k]));
+    }
+
+    // Water levels turn their pieces round, so that land stays on the left.
+    std::vector<Polyline> lake;
+    cut_at_cell_border({two_bays, false}, 2, CELL, lake);
+    ASSERT_EQ(lake.size(), 2u);
+    EXPECT_THAT(lake[0], Pointwise(SamePoint(), Points(runs[0].rbegin(), runs[0].rend())));
 }
 
 TEST(Coastline, AnIslandTouchingTheBorderAtOnePointIsKept)
 {
-    Ring island{sub(16, 32), sub(14, 28), sub(16, 24), sub(18, 28)};
-    Contour contour(static_cast<int>(island.size()), island.data());
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    PolygonSet polylines;
-    cell->cut_at_cell_border(polylines, contour, 1);
-    polylines.rebuild_views();
-    ASSERT_EQ(polylines.contours().size(), 1u);
-    std::vector<gpc_vertex> points = vertices_of(*polylines.contours()[0]);
+    Points island{sub(16, 32), sub(14, 28), sub(16, 24), sub(18, 28)};
+    std::vector<Polyline> polylines = cut_land_ring(island);
+    ASSERT_EQ(polylines.size(), 1u);
+    const Points& points = polylines[0];
     ASSERT_EQ(points.size(), 5u);
     EXPECT_THAT(std::vector{points.front()}, Pointwise(SamePoint(), {points.back()}));
     EXPECT_DOUBLE_EQ(points.front().y, CELL.north);
@@ -182,24 +191,21 @@ TEST(Coastline, AnIslandTouchingTheBorderAtOnePointIsKept)
 
 TEST(Coastline, SubdivisionPutsSuccessivePointsInNeighbouringSubcells)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-
-    std::vector<gpc_vertex> near{sub(3.2, 3.5), sub(3.8, 3.6), sub(4.5, 3.9), sub(4.6, 4.5), sub(4.6, 4.5)};
-    EXPECT_THAT(subdivided(*cell, near), Pointwise(SamePoint(), near));
+    Points near{sub(3.2, 3.5), sub(3.8, 3.6), sub(4.5, 3.9), sub(4.6, 4.5), sub(4.6, 4.5)};
+    EXPECT_THAT(subdivided(near), Pointwise(SamePoint(), near));
 
     // Diagonal neighbours whose segment passes beside the common corner, through subcell (3, 4).
-    std::vector<gpc_vertex> points = subdivided(*cell, {sub(3.2, 3.5), sub(4.5, 4.8)});
+    Points points = subdivided({sub(3.2, 3.5), sub(4.5, 4.8)});
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(grid(points[1]), std::pair(3, 4));
 
-    std::vector<gpc_vertex> across{sub(0.1, 0.2), sub(31.9, 17.3), sub(2.5, 31.99), sub(32, 0)};
-    points = subdivided(*cell, across);
+    Points across{sub(0.1, 0.2), sub(31.9, 17.3), sub(2.5, 31.99), sub(32, 0)};
+    points = subdivided(across);
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         EXPECT_TRUE(neighbours(points[i], points[i + 1])) << "at point " << i;
     // The original points are kept, in order.
     std::size_t found = 0;
-    for (const gpc_vertex& p : points)
+    for (const Point& p : points)
         if (found < across.size() && p.x == across[found].x && p.y == across[found].y)
             ++found;
     EXPECT_EQ(found, across.size());
@@ -209,8 +215,7 @@ TEST(Coastline, APointThroughACornerIsRaisedAcrossTheNorthEdge)
 {
     // A lake touching the north edge at one vertex, whose last edge runs exactly
     // through a subcell corner into that vertex.
-    auto cell = classified_cell({{AROUND}, {{sub(1.5, 32), sub(0.5, 30), sub(5, 25)}}});
-    std::vector<std::pair<int, int>> points = wide_points(vtp_text(*cell));
+    std::vector<std::pair<int, int>> points = wide_points(vtp_text({{AROUND}, {{sub(1.5, 32), sub(0.5, 30), sub(5, 25)}}}));
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front(), std::pair(4080 + 255 * 3 / 2, 4080));
     EXPECT_EQ(points.back(), std::pair(4080 + 255 * 3 / 2, 4079));
@@ -218,8 +223,7 @@ TEST(Coastline, APointThroughACornerIsRaisedAcrossTheNorthEdge)
 
 TEST(Coastline, CellBlockFraming)
 {
-    auto cell = classified_cell({{square_island(10.2, 12.7, 10.3, 14.6)}});
-    std::string text = vtp_text(*cell);
+    std::string text = vtp_text({{square_island(10.2, 12.7, 10.3, 14.6)}});
     std::istringstream lines(text);
     std::string line;
     std::vector<std::string> areas;
@@ -237,6 +241,5 @@ TEST(Coastline, CellBlockFraming)
     EXPECT_NE(text.find("\t\t\tVTPWidePointWidth 80\n"), std::string::npos);
 
     // A cell wholly inland still gets its block, an empty one.
-    auto inland = classified_cell({{AROUND}});
-    EXPECT_EQ(vtp_text(*inland), "");
+    EXPECT_EQ(vtp_text({{AROUND}}), "");
 }

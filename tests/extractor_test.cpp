@@ -9,17 +9,14 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-ExtractorOptions parsed(std::vector<std::string> words)
+ExtractorCommand parsed(std::vector<std::string> words)
 {
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(words.size());
-    char** list = argv.data();
-    ExtractorOptions options;
-    options.parse(argc, list);
-    return options;
+    ExtractorCommand command;
+    printed_by([&] { command = read_extractor_command_line(static_cast<int>(argv.size()), argv.data()); });
+    return command;
 }
 
 struct Extraction : Printed {
@@ -29,9 +26,9 @@ struct Extraction : Printed {
 Extraction extract(const std::string& datafile, const BBox& request, const ExtractorOptions& options)
 {
     Extraction run;
-    static_cast<Printed&>(run) = printed_by([&] { extract_levels(datafile.c_str(), request, options); });
-    for (int k = 1; k <= 4; ++k)
-        run.levels[k - 1] = read_file("level" + std::to_string(k) + ".gpc");
+    static_cast<Printed&>(run) = printed_by([&] { extract_levels(datafile, request, options); });
+    for (int k = 1; k <= LEVELS; ++k)
+        run.levels[k - 1] = read_file(level_file_name(k));
     return run;
 }
 
@@ -58,55 +55,60 @@ TEST(Extractor, RequestBoxes)
     }
 }
 
-TEST(ExtractorDeathTest, RejectsBadBoxes)
+TEST(Extractor, RejectsBadBoxes)
 {
     struct Case {
         double west, east, south, north;
         const char* message;
     };
     const Case cases[] = {
-        {-10, 5, 50, 60, "^You can't cross greenwich.\n$"}, {10, 10, 50, 60, "^Invalid lat/lon.\n$"},
-        {0, 10, 50, 50, "^Invalid lat/lon.\n$"},            {20, 10, 50, 60, "^Invalid lat/lon.\n$"},
-        {-180.5, -170, 0, 10, "^Invalid lat/lon.\n$"},      {350, 360.5, 0, 10, "^Invalid lat/lon.\n$"},
-        {0, 10, -90.5, -80, "^Invalid lat/lon.\n$"},        {0, 10, 80, 90.5, "^Invalid lat/lon.\n$"},
+        {-10, 5, 50, 60, "You can't cross greenwich.\n"}, {10, 10, 50, 60, "Invalid lat/lon.\n"},
+        {0, 10, 50, 50, "Invalid lat/lon.\n"},            {20, 10, 50, 60, "Invalid lat/lon.\n"},
+        {-180.5, -170, 0, 10, "Invalid lat/lon.\n"},      {350, 360.5, 0, 10, "Invalid lat/lon.\n"},
+        {0, 10, -90.5, -80, "Invalid lat/lon.\n"},        {0, 10, 80, 90.5, "Invalid lat/lon.\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EXIT(request_box(c.west, c.east, c.south, c.north), testing::ExitedWithCode(1), c.message);
+        EXPECT_EQ(failure_of([&] { request_box(c.west, c.east, c.south, c.north); }), c.message);
 }
 
 TEST(Extractor, Options)
 {
-    ExtractorOptions defaults = parsed({"shoreextract", "x.b", "1", "2", "3", "4"});
-    EXPECT_EQ(defaults.skip_id, -1);
-    EXPECT_TRUE(defaults.smoothing);
-    EXPECT_EQ(defaults.antarctic_level, 5);
-    ExtractorOptions set = parsed({"shoreextract", "-i", "99", "--no-smoothing", "-g", "x.b", "1", "2", "3", "4"});
-    EXPECT_EQ(set.skip_id, 99);
-    EXPECT_FALSE(set.smoothing);
-    EXPECT_EQ(set.antarctic_level, 6);
-    EXPECT_EQ(parsed({"shoreextract", "--skip-id", "12abc", "x.b"}).skip_id, 12);
+    ExtractorCommand defaults = parsed({"shoreextract", "x.b", "1", "2", "3", "4"});
+    EXPECT_EQ(defaults.options.skip_id, -1);
+    EXPECT_TRUE(defaults.options.smoothing);
+    EXPECT_EQ(defaults.options.antarctic_level, 5);
+    EXPECT_EQ(defaults.datafile, "x.b");
+    EXPECT_EQ(defaults.request.north, 4);
+    ExtractorCommand set = parsed({"shoreextract", "-i", "99", "--no-smoothing", "-g", "x.b", "1", "2", "3", "4"});
+    EXPECT_EQ(set.options.skip_id, 99);
+    EXPECT_FALSE(set.options.smoothing);
+    EXPECT_EQ(set.options.antarctic_level, 6);
+    EXPECT_EQ(parsed({"shoreextract", "--skip-id", "12abc", "x.b", "1", "2", "3", "4"}).options.skip_id, 12);
+    std::vector<std::string> words = {"shoreextract", "x.b", "1", "2"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    std::string usage;
+    printed_by([&] { usage = failure_of([&] { read_extractor_command_line(4, argv.data()); }); });
+    EXPECT_THAT(usage, testing::StartsWith("Usage: shoreextract [options] datafile west east south north\n"));
 }
 
 TEST(Extractor, SmoothMovesEveryVertexToTheMiddleOfItsEdge)
 {
-    Ring square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
-    Contour ring(4, square.data());
-    ring.smooth();
-    EXPECT_THAT(vertices_of(ring), testing::Pointwise(SamePoint(), Ring{{1, 0}, {2, 1}, {1, 2}, {0, 1}}));
+    Points ring{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    smooth(ring);
+    EXPECT_THAT(ring, testing::Pointwise(SamePoint(), Points{{1, 0}, {2, 1}, {1, 2}, {0, 1}}));
 
-    Ring one{{3, 4}};
-    Contour single(1, one.data());
-    single.smooth();
-    EXPECT_THAT(vertices_of(single), testing::Pointwise(SamePoint(), one));
+    Points single{{3, 4}};
+    smooth(single);
+    EXPECT_THAT(single, testing::Pointwise(SamePoint(), Points{{3, 4}}));
 }
 
 TEST(Extractor, CropThinsOnlyOutsideTheMargin)
 {
-    Ring points{{20, 20}, {20.5, 20.5}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}, {21.2, 21.3}};
-    Contour ring(static_cast<int>(points.size()), points.data());
-    ring.crop(BBox(0, 10, 0, 10));
-    EXPECT_THAT(vertices_of(ring),
-                testing::Pointwise(SamePoint(), Ring{{20, 20}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}}));
+    Points ring{{20, 20}, {20.5, 20.5}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}, {21.2, 21.3}};
+    crop(ring, BBox(0, 10, 0, 10));
+    EXPECT_THAT(ring, testing::Pointwise(SamePoint(), Points{{20, 20}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}}));
 }
 
 TEST(Extractor, WritesAllFourLevels)

@@ -1,5 +1,7 @@
 #include "fixtures.h"
 
+#include "clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,74 +46,59 @@ std::string read_file(const std::string& path)
     return content.str();
 }
 
-std::unique_ptr<PolygonSet> make_set(const std::vector<Ring>& rings)
+Rings rings_of(const std::vector<Points>& rings)
 {
-    auto set = std::make_unique<PolygonSet>();
-    for (const Ring& ring : rings) {
-        Contour contour(static_cast<int>(ring.size()), ring.data());
-        set->add_contour(contour, false);
-    }
-    set->rebuild_views();
+    Rings result;
+    for (const Points& points : rings)
+        result.push_back({points, false});
+    return result;
+}
+
+LevelSet make_levels(const Levels& levels)
+{
+    LevelSet set;
+    for (int k = 1; k <= LEVELS; ++k)
+        if (k <= static_cast<int>(levels.size()))
+            set.level(k) = normalize_even_odd(rings_of(levels[k - 1]));
     return set;
 }
 
-std::unique_ptr<LevelSet> make_levels(const Levels& levels)
-{
-    auto set = std::make_unique<LevelSet>();
-    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
-        auto rings = make_set(k <= static_cast<int>(levels.size()) ? levels[k - 1] : std::vector<Ring>{});
-        rings->normalize();
-        set->set_level(k, std::move(rings));
-    }
-    return set;
-}
-
-Ring box_ring(double west, double east, double south, double north)
+Points box_points(double west, double east, double south, double north)
 {
     return {{west, south}, {east, south}, {east, north}, {west, north}};
 }
 
-std::string level_text(const std::vector<Ring>& rings)
+std::string level_text(const std::vector<Points>& rings)
 {
     std::string text = std::to_string(rings.size()) + "\n";
     char line[128];
-    for (const Ring& ring : rings) {
+    for (const Points& ring : rings) {
         text += std::to_string(ring.size()) + "\n";
-        for (const gpc_vertex& v : ring) {
-            std::snprintf(line, sizeof line, "% .*lf % .*lf\n", 15, v.x, 15, v.y);
+        for (const Point& p : ring) {
+            std::snprintf(line, sizeof line, "% .*lf % .*lf\n", 15, p.x, 15, p.y);
             text += line;
         }
     }
     return text;
 }
 
-std::vector<gpc_vertex> vertices_of(const Contour& contour)
-{
-    return std::vector<gpc_vertex>(contour.list->vertex, contour.list->vertex + contour.size());
-}
-
-std::string text_of(const TextBuffer& text)
-{
-    return std::string(text.data(), text.length());
-}
-
-double ring_area(const gpc_vertex_list& ring)
+double ring_area(const Points& ring)
 {
     double sum = 0;
-    for (int i = 0; i < ring.num_vertices; ++i) {
-        const gpc_vertex& a = ring.vertex[i];
-        const gpc_vertex& b = ring.vertex[(i + 1) % ring.num_vertices];
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point& a = ring[i];
+        const Point& b = ring[(i + 1) % ring.size()];
         sum += a.x * b.y - b.x * a.y;
     }
     return sum / 2;
 }
 
-double covered_area(const PolygonSet& set)
+double covered_area(const Rings& rings)
 {
     double area = 0;
-    for (int i = 0; i < set.polygon.num_contours; ++i) {
-        double a = std::fabs(ring_area(set.polygon.contour[i]));
-        area += set.polygon.hole[i] ? -a : a;
+    for (const Ring& ring : rings) {
+        double a = std::fabs(ring_area(ring.points));
+        area += ring.hole ? -a : a;
     }
     return area;
 }

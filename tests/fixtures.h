@@ -1,20 +1,18 @@
 #pragma once
 
-#include "gpc.h"
-#include "writers/asm_writer.h"
+#include "failure.h"
 #include "level_set.h"
-#include "polygon_set.h"
+#include "rings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-using Ring = std::vector<gpc_vertex>;
+using Points = std::vector<Point>;
 
 // A fresh temporary directory that is the working directory while it lives.
 class ScopedWorkDir {
@@ -34,23 +32,32 @@ private:
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 
-// A set of outer rings, views current.
-std::unique_ptr<PolygonSet> make_set(const std::vector<Ring>& rings);
+// Outer rings from their points.
+Rings rings_of(const std::vector<Points>& rings);
 // Levels 1 to 4 from their rings, normalised as a level file is when read.
-using Levels = std::vector<std::vector<Ring>>;
-std::unique_ptr<LevelSet> make_levels(const Levels& levels);
-Ring box_ring(double west, double east, double south, double north);
-// The rings of a set as written to a level file.
-std::string level_text(const std::vector<Ring>& rings);
+using Levels = std::vector<std::vector<Points>>;
+LevelSet make_levels(const Levels& levels);
+Points box_points(double west, double east, double south, double north);
+// The rings as written to a level file.
+std::string level_text(const std::vector<Points>& rings);
 
-std::vector<gpc_vertex> vertices_of(const Contour& contour);
-// For Pointwise: vertices with exactly the same coordinates.
+// For Pointwise: points with exactly the same coordinates.
 MATCHER(SamePoint, "")
 {
     return std::get<0>(arg).x == std::get<1>(arg).x && std::get<0>(arg).y == std::get<1>(arg).y;
 }
 
-std::string text_of(const TextBuffer& text);
+// The message of the Failure the call throws; empty when it throws none.
+template <typename Call>
+std::string failure_of(Call call)
+{
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return failure.message();
+    }
+    return "";
+}
 
 // What a piece of code printed on each stream.
 struct Printed {
@@ -69,9 +76,9 @@ Printed printed_by(Run run)
     return printed;
 }
 
-// Area covered by a set: outer rings count positive, holes negative.
-double covered_area(const PolygonSet& set);
-double ring_area(const gpc_vertex_list& ring);
+// Area covered by rings: outer rings count positive, holes negative.
+double covered_area(const Rings& rings);
+double ring_area(const Points& ring);
 
 // Writes shoreline files in each record layout.
 struct GshhsRecord {
@@ -79,10 +86,10 @@ struct GshhsRecord {
     int level = 1;
     int greenwich = 0;
     int source = 1;
-    int version = 0;     // the flagged layouts store it in the flag word
-    std::optional<int32_t> n; // the header's count when it is not the number of points
+    int version = 0;                                  // the flagged layouts store it in the flag word
+    std::optional<int32_t> n;                         // the header's count when it is not the number of points
     int32_t west = 0, east = 0, south = 0, north = 0; // micro-degrees; all 0 takes the points' box
-    std::vector<std::pair<double, double>> points;   // degrees
+    std::vector<std::pair<double, double>> points;    // degrees
 };
 int32_t micro(double degrees);
 enum class RecordLayout { Header40, Header32, Header44 };

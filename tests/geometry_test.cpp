@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 TEST(BBox, EmptyBoxIsSetByTheFirstPoint)
 {
@@ -69,41 +68,11 @@ TEST(BBox, BoxesSharingAnEdgeDoNotIntersectButContainIt)
     EXPECT_FALSE(a.contains(1.0000001, 0.5));
 }
 
-TEST(Vec2, AngleTo)
+TEST(BBox, ContainsABox)
 {
-    struct Case {
-        const char* name;
-        Vec2 to;
-        double expected;
-    };
-    const Case cases[] = {
-        {"left turn", {0, 1}, M_PI / 2},
-        {"right turn", {0, -1}, -M_PI / 2},
-        {"reversal", {-1, 0}, M_PI},
-        {"same direction", {2, 0}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(Vec2(1, 0).angle_to(c.to), c.expected, 1e-12);
-    }
-}
-
-TEST(Vec2, NearlyParallelVectorsGiveAnAngleNotNaN)
-{
-    Vec2 a(0.1, 0.3), b(0.2, 0.6000000000000001);
-    EXPECT_FALSE(std::isnan(a.angle_to(b)));
-    EXPECT_NEAR(a.angle_to(b), 0, 1e-6);
-}
-
-TEST(Vec2, Arithmetic)
-{
-    gpc_vertex a{1, 2}, b{4, 6};
-    Vec2 d(a, b);
-    EXPECT_EQ(d.x, 3);
-    EXPECT_EQ(d.y, 4);
-    EXPECT_DOUBLE_EQ(d.normalized().x, 0.6);
-    EXPECT_EQ((Vec2(a) + d * 0.5).x, 2.5);
-    EXPECT_EQ((d / 2.0).y, 2);
-    EXPECT_EQ(d.dot(Vec2(1, 1)), 7);
-    EXPECT_EQ(d.cross(Vec2(1, 0)), -4);
+    BBox box(0, 10, 0, 10);
+    EXPECT_TRUE(box.contains(BBox(0, 10, 0, 10)));
+    EXPECT_TRUE(box.contains(BBox(2, 3, 4, 5)));
+    EXPECT_FALSE(box.contains(BBox(-1, 3, 4, 5)));
+    EXPECT_FALSE(box.contains(BBox(2, 3, 4, 10.5)));
 }

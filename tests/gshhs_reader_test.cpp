@@ -1,3 +1,4 @@
+#include "extractor.h"
 #include "fixtures.h"
 #include "gshhs_reader.h"
 
@@ -15,8 +16,12 @@ using testing::HasSubstr;
 
 const BBox REQUEST(130, 140, 30, 40);
 
-struct Reading : Printed {
-    std::vector<std::vector<gpc_vertex>> rings;
+// The polygons of one level that a reading of the file keeps: their lines, the
+// warning and their points.
+struct Reading {
+    std::string out;
+    std::string err;
+    std::vector<Points> rings;
 };
 
 Reading read(const std::string& bytes, const BBox& box = REQUEST, int level = 1, int skip_id = -1,
@@ -24,11 +29,14 @@ Reading read(const std::string& bytes, const BBox& box = REQUEST, int level = 1,
 {
     ScopedWorkDir dir;
     write_file("shore.b", bytes);
-    PolygonSet set;
+    ShorelineLevels levels = read_shoreline_levels("shore.b", box, skip_id, antarctic_level);
     Reading reading;
-    static_cast<Printed&>(reading) = printed_by([&] { set.read_gshhs("shore.b", level, box, skip_id, antarctic_level); });
-    for (const auto& contour : set.contours())
-        reading.rings.push_back(vertices_of(*contour));
+    reading.err = levels.warning;
+    if (level <= LEVELS) {
+        reading.out = levels.lines[level - 1];
+        for (const Ring& ring : levels.rings[level - 1])
+            reading.rings.push_back(ring.points);
+    }
     return reading;
 }
 
@@ -217,7 +225,7 @@ TEST(GshhsReader, EurasiaIsOneContinuousRing)
         Reading reading = read(bytes, box);
         ASSERT_EQ(reading.rings.size(), 1u);
         auto [low, high] = std::minmax_element(reading.rings[0].begin(), reading.rings[0].end(),
-                                               [](const gpc_vertex& a, const gpc_vertex& b) { return a.x < b.x; });
+                                               [](const Point& a, const Point& b) { return a.x < b.x; });
         EXPECT_LE(low->x, box.west);
         EXPECT_GE(high->x, box.east);
         EXPECT_LT(high->x - low->x, 360.0);
@@ -267,7 +275,7 @@ TEST(GshhsReader, DamagedFilesKeepWhatCameBefore)
     EXPECT_EQ(cut_header.err, "");
 }
 
-TEST(GshhsReaderDeathTest, RejectsWhatIsNoShorelineFile)
+TEST(GshhsReader, RejectsWhatIsNoShorelineFile)
 {
     std::string noise;
     for (int i = 0; i < 400; ++i)
@@ -278,18 +286,28 @@ TEST(GshhsReaderDeathTest, RejectsWhatIsNoShorelineFile)
     second.version = 9;
     const std::string mixed = gshhs_bytes({first}, RecordLayout::Header32) + gshhs_bytes({second}, RecordLayout::Header32);
 
-    auto read_file = [](const std::string& bytes) {
+    for (const std::string& bytes : {noise, mixed, std::string("GSHHS")}) {
         ScopedWorkDir dir;
         write_file("shore.b", bytes);
-        PolygonSet set;
-        set.read_gshhs("shore.b", 1, REQUEST, -1, 5);
-    };
-    for (const std::string& bytes : {noise, mixed, std::string("GSHHS")})
-        EXPECT_EXIT(read_file(bytes), testing::ExitedWithCode(1), "^Unknown shoreline file format: shore.b\n$");
-    EXPECT_EXIT(
-        {
-            PolygonSet set;
-            set.read_gshhs("/nonexistent/shore.b", 1, REQUEST, -1, 5);
-        },
-        testing::ExitedWithCode(1), "^Can't open file: /nonexistent/shore.b\n$");
+        EXPECT_EQ(failure_of([] { GshhsReader reader("shore.b"); }), "Unknown shoreline file format: shore.b\n");
+    }
+    EXPECT_EQ(failure_of([] { GshhsReader reader("/nonexistent/shore.b"); }),
+              "Can't open file: /nonexistent/shore.b\n");
+}
+
+TEST(GshhsReader, OnePassSortsEveryLevelInFileOrder)
+{
+    // Levels interleaved in the file: each level keeps its own polygons, in file order.
+    const std::string bytes = gshhs_bytes({square(1, 131, 132, 31, 32, 2), square(2, 133, 134, 31, 32, 1),
+                                           square(3, 131.2, 131.4, 31.2, 31.4, 3), square(4, 135, 136, 31, 32, 2),
+                                           square(5, 131.3, 131.35, 31.3, 31.35, 4)});
+    ScopedWorkDir dir;
+    write_file("shore.b", bytes);
+    ShorelineLevels levels = read_shoreline_levels("shore.b", REQUEST, -1, 5);
+    std::vector<std::vector<int32_t>> ids;
+    for (const std::string& lines : levels.lines)
+        ids.push_back(ids_of(Reading{lines, "", {}}));
+    EXPECT_EQ(ids, (std::vector<std::vector<int32_t>>{{2}, {1, 4}, {3}, {5}}));
+    EXPECT_EQ(levels.rings[1].size(), 2u);
+    EXPECT_EQ(levels.rings[1][1].points[0].x, 135);
 }

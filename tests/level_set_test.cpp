@@ -6,10 +6,10 @@
 
 namespace {
 
-void write_levels(const std::vector<std::vector<Ring>>& levels)
+void write_levels(const std::vector<std::vector<Points>>& levels)
 {
     for (std::size_t k = 0; k < levels.size(); ++k)
-        write_file("level" + std::to_string(k + 1) + ".gpc", level_text(levels[k]));
+        write_file(level_file_name(static_cast<int>(k) + 1), level_text(levels[k]));
 }
 
 } // namespace
@@ -17,42 +17,44 @@ void write_levels(const std::vector<std::vector<Ring>>& levels)
 TEST(LevelSet, LoadsClipsAndPrintsFourLevels)
 {
     ScopedWorkDir dir;
-    write_levels({{box_ring(0, 2, 0, 2)}, {box_ring(0.5, 1, 0.5, 1)}, {}, {}});
-    LevelSet levels;
-    levels.load();
-    testing::internal::CaptureStderr();
-    levels.print_statistics();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "level=1 Contour=1 Vertices=4\nlevel=2 Contour=1 Vertices=4\n"
-              "level=3 Contour=0 Vertices=0\nlevel=4 Contour=0 Vertices=0\n");
+    write_levels({{box_points(0, 2, 0, 2)}, {box_points(0.5, 1, 0.5, 1)}, {}, {}});
+    LevelSet levels = load_levels();
+    Printed printed = printed_by([&] { levels.print_statistics(); });
+    EXPECT_EQ(printed.err, "level=1 Contour=1 Vertices=4\nlevel=2 Contour=1 Vertices=4\n"
+                           "level=3 Contour=0 Vertices=0\nlevel=4 Contour=0 Vertices=0\n");
 
-    auto clipped = levels.clip(BBox(1.5, 2, 1.5, 2));
-    EXPECT_TRUE(clipped->level(1).equals_box(BBox(1.5, 2, 1.5, 2)));
-    EXPECT_TRUE(clipped->level(2).is_empty());
-    EXPECT_TRUE(clipped->is_uniform(BBox(1.5, 2, 1.5, 2)));
+    LevelSet clipped = levels.clip(BBox(1.5, 2, 1.5, 2));
+    EXPECT_TRUE(equals_box(clipped.level(1), BBox(1.5, 2, 1.5, 2)));
+    EXPECT_TRUE(clipped.level(2).empty());
+    EXPECT_TRUE(clipped.is_uniform(BBox(1.5, 2, 1.5, 2)));
     EXPECT_FALSE(levels.is_uniform(BBox(0, 2, 0, 2)));
+}
+
+TEST(LevelSet, LoadingNormalisesEachLevel)
+{
+    ScopedWorkDir dir;
+    // A ring inside another in one level: the inner one becomes a hole.
+    write_levels({{box_points(0, 10, 0, 10), box_points(2, 4, 2, 4)}, {}, {}, {}});
+    LevelSet levels = load_levels();
+    ASSERT_EQ(levels.level(1).size(), 2u);
+    EXPECT_FALSE(levels.level(1)[0].hole);
+    EXPECT_TRUE(levels.level(1)[1].hole);
 }
 
 TEST(LevelSet, EmptyLevelsAreUniformEverywhere)
 {
     ScopedWorkDir dir;
     write_levels({{}, {}, {}, {}});
-    LevelSet levels;
-    levels.load();
+    LevelSet levels = load_levels();
     EXPECT_TRUE(levels.is_uniform(BBox(1, 2, 3, 4)));
-    auto clipped = levels.clip(BBox(1, 2, 3, 4));
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(clipped->level(k).is_empty());
+    LevelSet clipped = levels.clip(BBox(1, 2, 3, 4));
+    for (int k = 1; k <= LEVELS; ++k)
+        EXPECT_TRUE(clipped.level(k).empty());
 }
 
-TEST(LevelSetDeathTest, MissingLevelFileStopsTheLoad)
+TEST(LevelSet, MissingLevelFileStopsTheLoad)
 {
-    EXPECT_EXIT(
-        {
-            ScopedWorkDir dir;
-            write_levels({{}});
-            LevelSet levels;
-            levels.load();
-        },
-        testing::ExitedWithCode(1), testing::StrEq("Can't open file: level2.gpc\n"));
+    ScopedWorkDir dir;
+    write_levels({{}});
+    EXPECT_EQ(failure_of([] { load_levels(); }), "Can't open file: level2.gpc\n");
 }

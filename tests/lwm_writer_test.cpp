@@ -1,4 +1,4 @@
-#include "cell_grid.h"
+#include "grid.h"
 #include "fixtures.h"
 #include "writers/lwm_writer.h"
 
@@ -25,21 +25,25 @@ TEST(LwmWriter, EmptyWriter)
 TEST(LwmWriter, OneCell)
 {
     LwmWriter writer(BBox(0, 1, 0, 1));
-    CellBlock& block = writer.begin_cell(392, 109, BBox(3.75, 4.21875, 51.328125, 51.6796875));
-    block.lwm_fill(16, 0, 16, 0);
-    block.lwm_draw_polygons(1, 3, 4);
-    block.lwm_poly(3, 1);
-    block.lwm_point(0, 0);
-    block.lwm_point(255, 0);
-    block.lwm_point(0, 255);
+    LwmBlock block;
+    block.fill(16, 0, 16, 0);
+    block.draw_polygons(1, 3, 4);
+    block.poly(3, 1);
+    block.point(0, 0);
+    block.point(255, 0);
+    block.point(0, 255);
+    writer.add_cell(392, 109, BBox(3.75, 4.21875, 51.328125, 51.6796875), block.release());
     EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/lwm_one_cell.asm"));
 }
 
 TEST(LwmWriter, CellsAcrossRowsAndColumnsInTheOrderBegun)
 {
     LwmWriter writer(BBox(0, 1, 0, 1));
-    writer.begin_cell(430, 350, cell_box(430, 350)).lwm_fill(1, 0, 5, 7);
-    writer.begin_cell(431, 350, cell_box(431, 350));
-    writer.begin_cell(430, 351, cell_box(430, 351)).lwm_point(1, 2);
+    LwmBlock fill, point;
+    fill.fill(1, 0, 5, 7);
+    point.point(1, 2);
+    writer.add_cell(430, 350, cell_box(430, 350), fill.release());
+    writer.add_cell(431, 350, cell_box(431, 350), "");
+    writer.add_cell(430, 351, cell_box(430, 351), point.release());
     EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/lwm_three_cells.asm"));
 }

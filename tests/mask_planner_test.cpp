@@ -1,7 +1,8 @@
-#include "cell_grid.h"
+#include "classification.h"
 #include "fixtures.h"
+#include "grid.h"
+#include "mask_planner.h"
 #include "shore_truth.h"
-#include "writers/lwm_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,33 +34,32 @@ std::vector<std::pair<int, int>> polygon_subcells(const MaskCommands& commands)
 using KindAt = std::tuple<int, int, SubCellKind>;
 
 // A cell whose subcells have the given kinds and no shoreline of their own.
-std::unique_ptr<Cell> cell_of_kinds(SubCellKind kind, const std::vector<KindAt>& exceptions = {})
+const BBox CELL = cell_box(682, 154);
+
+ClassifiedCell cell_of_kinds(SubCellKind kind, const std::vector<KindAt>& exceptions = {})
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    for (SubCell& subcell : cell->subcells) {
+    ClassifiedCell cell;
+    cell.u = 682;
+    cell.v = 154;
+    cell.box = CELL;
+    cell.subcells.resize(SUBCELLS * SUBCELLS);
+    for (SubCell& subcell : cell.subcells)
         subcell.kind = kind;
-        subcell.levels = make_levels({});
-    }
     for (const auto& [i, j, k] : exceptions)
-        cell->subcell(i, j).kind = k;
+        cell.subcell(i, j).kind = k;
     return cell;
 }
 
-std::string plan(Cell& cell, int landwidth = 1)
+// Classifies the cell against the levels and plans its mask.
+std::string plan_levels(const Levels& levels, ClassifiedCell* classified = nullptr)
 {
-    LwmWriter lwm(cell.bbox);
-    cell.plan_mask(lwm, landwidth);
-    EXPECT_EQ(lwm.cell_count(), 1);
-    return text_of(lwm.current_block().text);
-}
-
-// Classifies a cell against the levels and plans its mask.
-std::string plan_levels(Cell& cell, const Levels& levels)
-{
-    auto set = make_levels(levels);
-    EXPECT_TRUE(cell.classify(*set));
-    return plan(cell);
+    std::optional<ClassifiedCell> cell = classify_cell(make_levels(levels), 682, 154);
+    EXPECT_TRUE(cell.has_value());
+    if (!cell)
+        return "";
+    if (classified)
+        *classified = *cell;
+    return plan_mask(*cell, 1);
 }
 
 // The lines written for subcell (i, j)'s coast polygons.
@@ -85,29 +85,28 @@ std::string coast_lines(const std::string& text, int i, int j)
 
 TEST(MaskPlanner, WaterFillsCoverWhatIsNotLand)
 {
-    auto water = cell_of_kinds(SubCellKind::Water);
-    std::string text = plan(*water);
+    std::string text = plan_mask(cell_of_kinds(SubCellKind::Water), 1);
     EXPECT_EQ(text, "\tLWMDataAreaFill16x16 0, 0, 0, 1, 0, 0, 0\n\tLWMDataAreaHeight -9999, 0\n"
                     "\tLWMDataAreaFill16x16 0, 0, 0, 1, 0, 0, 1\n\tLWMDataAreaHeight -9999, 0\n"
                     "\tLWMDataAreaFill16x16 0, 0, 0, 1, 1, 0, 0\n\tLWMDataAreaHeight -9999, 0\n"
                     "\tLWMDataAreaFill16x16 0, 0, 0, 1, 1, 0, 1\n\tLWMDataAreaHeight -9999, 0\n");
 
-    auto land = cell_of_kinds(SubCellKind::Land);
-    EXPECT_EQ(plan(*land), "");
+    EXPECT_EQ(plan_mask(cell_of_kinds(SubCellKind::Land), 1), "");
 
-    auto corner = cell_of_kinds(SubCellKind::Water, {{0, 0, SubCellKind::LandCoast}});
+    ClassifiedCell corner = cell_of_kinds(SubCellKind::Water, {{0, 0, SubCellKind::LandCoast}});
     std::vector<Fill> expected;
     for (int size = 16; size >= 1; size /= 2)
         for (Fill f : {Fill{size, 0, size}, Fill{size, size, 0}, Fill{size, size, size}})
             expected.push_back(f);
     // Column-major within each size: (0, size) comes before (size, 0).
-    MaskCommands commands = parse_mask(plan(*corner));
+    MaskCommands commands = parse_mask(plan_mask(corner, 1));
     EXPECT_THAT(commands.fills, ElementsAreArray(expected));
     EXPECT_THAT(commands.polygons, IsEmpty());
 
     // Water with a shoreline through it is filled as well; land with one is not.
-    auto coasts = cell_of_kinds(SubCellKind::Water, {{3, 5, SubCellKind::WaterCoast}, {20, 20, SubCellKind::LandCoast}});
-    commands = parse_mask(plan(*coasts));
+    ClassifiedCell coasts =
+        cell_of_kinds(SubCellKind::Water, {{3, 5, SubCellKind::WaterCoast}, {20, 20, SubCellKind::LandCoast}});
+    commands = parse_mask(plan_mask(coasts, 1));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{16, 0, 0}));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{1, 21, 21}));
     EXPECT_THAT(commands.fills, testing::Not(testing::Contains(Fill{1, 20, 20})));
@@ -133,14 +132,12 @@ TEST(MaskPlanner, LandSquaresLieWithinLandwidthOfTheCoast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto cell = cell_of_kinds(SubCellKind::Land, c.coast);
-        MaskCommands commands = parse_mask(plan(*cell, c.landwidth));
+        MaskCommands commands = parse_mask(plan_mask(cell_of_kinds(SubCellKind::Land, c.coast), c.landwidth));
         EXPECT_THAT(commands.fills, IsEmpty());
         EXPECT_EQ(static_cast<int>(commands.polygons.size()), c.squares);
     }
 
-    auto cell = cell_of_kinds(SubCellKind::Land, {{5, 7, SubCellKind::LandCoast}});
-    std::string text = plan(*cell);
+    std::string text = plan_mask(cell_of_kinds(SubCellKind::Land, {{5, 7, SubCellKind::LandCoast}}), 1);
     EXPECT_THAT(polygon_subcells(parse_mask(text)),
                 ElementsAre(std::pair(4, 6), std::pair(4, 7), std::pair(4, 8), std::pair(5, 6), std::pair(5, 8),
                             std::pair(6, 6), std::pair(6, 7), std::pair(6, 8)));
@@ -152,11 +149,9 @@ TEST(MaskPlanner, LandSquaresLieWithinLandwidthOfTheCoast)
 
 TEST(MaskPlanner, CoastPolygonsAreScaledToTheSubcell)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    const BBox s = cell->subcell(4, 6).bbox;
+    const BBox s = subcell_box(CELL, 4, 6);
     double middle = (s.west + s.east) / 2;
-    std::string text = plan_levels(*cell, {{box_ring(s.west - 1, middle, s.south - 1, s.north + 1)}});
+    std::string text = plan_levels({{box_points(s.west - 1, middle, s.south - 1, s.north + 1)}});
     std::string lines = coast_lines(text, 4, 6);
     ASSERT_THAT(lines, testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 4, 6\n\tLWMPoly2 4, 0, 1, -9999, 0\n"));
     std::vector<std::pair<int, int>> points;
@@ -174,14 +169,13 @@ TEST(MaskPlanner, CoastPolygonsAreScaledToTheSubcell)
 
 TEST(MaskPlanner, OnlyTheLevelsThatRunThroughASubcellAreWritten)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    const BBox s = cell->subcell(9, 9).bbox;
+    const BBox s = subcell_box(CELL, 9, 9);
     double middle = (s.west + s.east) / 2;
-    std::string text = plan_levels(
-        *cell, {{box_ring(cell->bbox.west - 1, cell->bbox.east + 1, cell->bbox.south - 1, cell->bbox.north + 1)},
-                {box_ring(s.west - 0.01, middle, s.south - 0.01, s.north + 0.01)}});
-    EXPECT_EQ(cell->subcell(9, 9).kind, SubCellKind::LandCoast);
+    ClassifiedCell cell;
+    std::string text = plan_levels({{box_points(CELL.west - 1, CELL.east + 1, CELL.south - 1, CELL.north + 1)},
+                                    {box_points(s.west - 0.01, middle, s.south - 0.01, s.north + 0.01)}},
+                                   &cell);
+    EXPECT_EQ(cell.subcell(9, 9).kind, SubCellKind::LandCoast);
     std::string lines = coast_lines(text, 9, 9);
     EXPECT_THAT(lines, testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 9, 9\n\tLWMPoly2 4, 0, 0, -9999, 0\n"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6);
@@ -189,24 +183,22 @@ TEST(MaskPlanner, OnlyTheLevelsThatRunThroughASubcellAreWritten)
 
 TEST(MaskPlanner, ManyPolygonsAndPointsUseTheExtendedMacros)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(682, 154);
-    const BBox s = cell->subcell(3, 4).bbox;
+    const BBox s = subcell_box(CELL, 3, 4);
     double w = s.east - s.west, h = s.north - s.south;
-    std::vector<Ring> specks;
+    std::vector<Points> specks;
     for (int k = 0; k < 9; ++k) {
         double x = s.west + w * (0.05 + 0.1 * k);
-        specks.push_back(box_ring(x, x + w * 0.05, s.south + h * 0.4, s.south + h * 0.6));
+        specks.push_back(box_points(x, x + w * 0.05, s.south + h * 0.4, s.south + h * 0.6));
     }
-    Ring round;
-    const BBox r = cell->subcell(20, 20).bbox;
+    Points round;
+    const BBox r = subcell_box(CELL, 20, 20);
     for (int k = 0; k < 70; ++k) {
         double angle = 2 * M_PI * k / 70;
         round.push_back({(r.west + r.east) / 2 + std::cos(angle) * w * 0.4,
                          (r.south + r.north) / 2 + std::sin(angle) * h * 0.4});
     }
     specks.push_back(round);
-    std::string text = plan_levels(*cell, {specks});
+    std::string text = plan_levels({specks});
     EXPECT_THAT(coast_lines(text, 3, 4), testing::StartsWith("\tLWMDataAreaDrawPolygonsEx 7, 3, 1, 3, 4, 2\n"));
     EXPECT_THAT(coast_lines(text, 20, 20),
                 testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 20, 20\n\tLWMPoly2Ex 63, 0, 1, -9999, 0, 7\n"));

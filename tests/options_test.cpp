@@ -1,4 +1,6 @@
+#include "fixtures.h"
 #include "generator_options.h"
+#include "options.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,23 +10,14 @@
 
 namespace {
 
-// Runs the parser over the arguments after the program name.
-void parse(GeneratorOptions& options, std::vector<std::string>& remaining, std::vector<std::string> args)
+// Runs the parser over the arguments after the program name and returns the positional ones.
+std::vector<std::string> parse(GeneratorOptions& options, std::vector<std::string> args)
 {
-    static std::vector<std::vector<char>> storage;
-    storage.clear();
-    std::vector<char*> argv;
     args.insert(args.begin(), "wavelace");
-    for (const std::string& arg : args) {
-        storage.emplace_back(arg.begin(), arg.end());
-        storage.back().push_back('\0');
-    }
-    for (auto& s : storage)
-        argv.push_back(s.data());
-    int argc = static_cast<int>(argv.size());
-    char** list = argv.data();
-    options.parse(argc, list);
-    remaining.assign(list, list + argc);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    return parse_generator_options(static_cast<int>(argv.size()), argv.data(), options);
 }
 
 } // namespace
@@ -40,26 +33,24 @@ TEST(OptionParser, ConsumesLeadingOptionsAndKeepsPositionals)
         const char* texture;
     };
     const Case cases[] = {
-        {"no options", {"10", "20"}, {"wavelace", "10", "20"}, false, 1, "1029"},
-        {"short and long with value", {"-s", "--landwidth", "3", "10", "20"}, {"wavelace", "10", "20"}, true, 3, "1029"},
-        {"value beginning with a dash", {"-t", "-x", "1", "2"}, {"wavelace", "1", "2"}, false, 1, "-x"},
-        {"after the first positional", {"1", "-s", "2"}, {"wavelace", "1", "-s", "2"}, false, 1, "1029"},
-        {"lenient value", {"-l", "abc", "1", "2"}, {"wavelace", "1", "2"}, false, 0, "1029"},
-        {"negative value kept", {"-l", "-4", "1", "2"}, {"wavelace", "1", "2"}, false, -4, "1029"},
+        {"no options", {"10", "20"}, {"10", "20"}, false, 1, "1029"},
+        {"short and long with value", {"-s", "--landwidth", "3", "10", "20"}, {"10", "20"}, true, 3, "1029"},
+        {"value beginning with a dash", {"-t", "-x", "1", "2"}, {"1", "2"}, false, 1, "-x"},
+        {"after the first positional", {"1", "-s", "2"}, {"1", "-s", "2"}, false, 1, "1029"},
+        {"lenient value", {"-l", "abc", "1", "2"}, {"1", "2"}, false, 0, "1029"},
+        {"negative value kept", {"-l", "-4", "1", "2"}, {"1", "2"}, false, -4, "1029"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GeneratorOptions options;
-        std::vector<std::string> remaining;
-        parse(options, remaining, c.args);
-        EXPECT_EQ(remaining, c.remaining);
+        EXPECT_EQ(parse(options, c.args), c.remaining);
         EXPECT_EQ(options.split_bgl, c.split);
         EXPECT_EQ(options.landwidth, c.landwidth);
-        EXPECT_STREQ(options.texture_name, c.texture);
+        EXPECT_EQ(options.texture_name, c.texture);
     }
 }
 
-TEST(OptionParserDeathTest, RejectsWhatMatchesNoOption)
+TEST(OptionParser, RejectsWhatMatchesNoOption)
 {
     struct Case {
         const char* name;
@@ -80,30 +71,40 @@ TEST(OptionParserDeathTest, RejectsWhatMatchesNoOption)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EXIT(
-            {
-                GeneratorOptions options;
-                std::vector<std::string> remaining;
-                parse(options, remaining, c.args);
-            },
-            testing::ExitedWithCode(1), testing::HasSubstr(c.message));
+        GeneratorOptions options;
+        EXPECT_THAT(failure_of([&] { parse(options, c.args); }), testing::StartsWith(c.message));
     }
 }
 
-TEST(OptionParserDeathTest, HelpPrintsTheUsageAndStops)
+TEST(OptionParser, HelpStopsWithTheUsageBeforeLaterOptions)
 {
     for (const char* help : {"-h", "--help"}) {
         SCOPED_TRACE(help);
-        EXPECT_EXIT(
-            {
-                GeneratorOptions options;
-                std::vector<std::string> remaining;
-                parse(options, remaining, {"-s", help, "--bogus"});
-            },
-            testing::ExitedWithCode(1),
-            testing::HasSubstr("Usage: wavelace [options] west north [east] [south]\noptions:\n"
-                               "  -h, --help              Show this help\n"));
+        GeneratorOptions options;
+        EXPECT_THAT(failure_of([&] { parse(options, {"-s", help, "--bogus"}); }),
+                    testing::StartsWith("Usage: wavelace [options] west north [east] [south]\noptions:\n"
+                                        "  -h, --help              Show this help\n"
+                                        "  -s, --split-bgl         Split BGL files\n"));
     }
+}
+
+TEST(OptionParser, UsageComesFromTheTable)
+{
+    bool flag = false;
+    const std::vector<Option> table = {
+        {"f", "flag", false, "Set the flag", [&](const char*) { flag = true; }},
+        {"v", "a-rather-long-name", true, "Take a value", [](const char*) {}},
+    };
+    EXPECT_EQ(usage_text("prog", "file", table), "Usage: prog [options] file\noptions:\n"
+                                                 "  -h, --help              Show this help\n"
+                                                 "  -f, --flag              Set the flag\n"
+                                                 "  -v, --a-rather-long-name  Take a value\n");
+    std::vector<std::string> words = {"prog", "--flag", "x"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    EXPECT_EQ(parse_options(3, argv.data(), table, "file"), std::vector<std::string>{"x"});
+    EXPECT_TRUE(flag);
 }
 
 TEST(LenientNumbers, ReadTheLeadingNumber)

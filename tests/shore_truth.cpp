@@ -1,8 +1,8 @@
 #include "shore_truth.h"
 
-#include "cell_grid.h"
+#include "cell_pipeline.h"
 #include "fixtures.h"
-#include "writers/lwm_writer.h"
+#include "grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ constexpr int PIXELS_PER_SUBCELL = 16;
 
 // Where the edge ab crosses the horizontal line at y. A vertex on the line
 // counts as above it, so that a ring passing through it is crossed once.
-bool crossing_x(const gpc_vertex& a, const gpc_vertex& b, double y, double& x)
+bool crossing_x(const Point& a, const Point& b, double y, double& x)
 {
     if ((a.y > y) == (b.y > y))
         return false;
@@ -25,19 +25,25 @@ bool crossing_x(const gpc_vertex& a, const gpc_vertex& b, double y, double& x)
 }
 
 // Even-odd: whether the point lies inside an odd number of the rings.
-bool inside_rings(const gpc_vertex_list* rings, int count, double x, double y)
+bool inside_points(const std::vector<Point>& ring, double x, double y, bool in)
 {
-    bool in = false;
-    for (int r = 0; r < count; ++r)
-        for (int i = 0, j = rings[r].num_vertices - 1; i < rings[r].num_vertices; j = i++) {
-            double crossing;
-            if (crossing_x(rings[r].vertex[i], rings[r].vertex[j], y, crossing) && x < crossing)
-                in = !in;
-        }
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        double crossing;
+        if (crossing_x(ring[i], ring[j], y, crossing) && x < crossing)
+            in = !in;
+    }
     return in;
 }
 
-double segment_distance(double px, double py, const gpc_vertex& a, const gpc_vertex& b, double sx, double sy)
+bool inside_rings(const Rings& rings, double x, double y)
+{
+    bool in = false;
+    for (const Ring& ring : rings)
+        in = inside_points(ring.points, x, y, in);
+    return in;
+}
+
+double segment_distance(double px, double py, const Point& a, const Point& b, double sx, double sy)
 {
     // Distances are measured in pixels: sx and sy are pixels per degree.
     double ax = a.x * sx, ay = a.y * sy, bx = b.x * sx, by = b.y * sy;
@@ -93,13 +99,12 @@ CellRaster render_mask(const std::string& block_text, int pixels)
         for (int py = fill.y * pixels; py < (fill.y + fill.size) * pixels; ++py)
             for (int px = fill.x * pixels; px < (fill.x + fill.size) * pixels; ++px)
                 raster.land[py * raster.size + px] = 0;
-    for (MaskPolygon& polygon : commands.polygons) {
-        gpc_vertex_list ring{static_cast<int>(polygon.points.size()), polygon.points.data()};
+    for (const MaskPolygon& polygon : commands.polygons) {
         for (int py = polygon.y * pixels; py < (polygon.y + 1) * pixels; ++py)
             for (int px = polygon.x * pixels; px < (polygon.x + 1) * pixels; ++px) {
                 double u = (px - polygon.x * pixels + 0.5) / pixels * 255;
                 double v = (py - polygon.y * pixels + 0.5) / pixels * 255;
-                if (inside_rings(&ring, 1, u, v))
+                if (inside_points(polygon.points, u, v, false))
                     raster.land[py * raster.size + px] = static_cast<unsigned char>(polygon.land);
             }
     }
@@ -114,15 +119,14 @@ CellRaster render_levels(const LevelSet& levels, const BBox& cell, int pixels)
     double width = cell.east - cell.west, height = cell.north - cell.south;
     std::vector<double> crossings;
     for (int k = 1; k <= 4; ++k) {
-        const PolygonSet& set = levels.level(k);
         for (int row = 0; row < raster.size; ++row) {
             double y = cell.north - (row + 0.5) / raster.size * height;
             crossings.clear();
-            for (int r = 0; r < set.polygon.num_contours; ++r) {
-                const gpc_vertex_list& ring = set.polygon.contour[r];
+            for (const Ring& ring : levels.level(k)) {
+                const std::vector<Point>& v = ring.points;
                 double x;
-                for (int i = 0, j = ring.num_vertices - 1; i < ring.num_vertices; j = i++)
-                    if (crossing_x(ring.vertex[i], ring.vertex[j], y, x))
+                for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+                    if (crossing_x(v[i], v[j], y, x))
                         crossings.push_back(x);
             }
             std::sort(crossings.begin(), crossings.end());
@@ -154,14 +158,12 @@ int hard_mismatches(const CellRaster& mask, const CellRaster& truth, const Level
             double px = (cell.west + (column + 0.5) / sx) * sx;
             double py = (cell.north - (row + 0.5) / sy) * sy;
             double nearest = 1e300;
-            for (int k = 1; k <= 4; ++k) {
-                const gpc_polygon& polygon = levels.level(k).polygon;
-                for (int r = 0; r < polygon.num_contours; ++r) {
-                    const gpc_vertex_list& ring = polygon.contour[r];
-                    for (int i = 0, j = ring.num_vertices - 1; i < ring.num_vertices; j = i++)
-                        nearest = std::min(nearest, segment_distance(px, py, ring.vertex[j], ring.vertex[i], sx, sy));
+            for (const Rings& rings : levels.levels)
+                for (const Ring& ring : rings) {
+                    const std::vector<Point>& v = ring.points;
+                    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+                        nearest = std::min(nearest, segment_distance(px, py, v[j], v[i], sx, sy));
                 }
-            }
             if (nearest > max_distance)
                 ++count;
         }
@@ -171,21 +173,21 @@ int hard_mismatches(const CellRaster& mask, const CellRaster& truth, const Level
 bool land_at(const LevelSet& levels, double x, double y)
 {
     bool land = false;
-    for (int k = 1; k <= LevelSet::LEVELS; ++k)
-        if (inside_rings(levels.level(k).polygon.contour, levels.level(k).polygon.num_contours, x, y))
+    for (int k = 1; k <= LEVELS; ++k)
+        if (inside_rings(levels.level(k), x, y))
             land = is_land_level(k);
     return land;
 }
 
-int wrong_side_segments(const PolygonSet& polylines, const LevelSet& levels)
+int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& levels)
 {
     // A centimetre or so: well inside the narrowest channel of real shorelines.
     const double offset = 1e-7;
     int wrong = 0;
-    for (const auto& polyline : polylines.contours())
-        for (int i = 0; i + 1 < polyline->size(); ++i) {
-            const gpc_vertex& a = (*polyline)[i];
-            const gpc_vertex& b = (*polyline)[i + 1];
+    for (const Polyline& polyline : polylines)
+        for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
+            const Point& a = polyline[i];
+            const Point& b = polyline[i + 1];
             double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
             if (length < 1e-9)
                 continue;
@@ -199,20 +201,15 @@ int wrong_side_segments(const PolygonSet& polylines, const LevelSet& levels)
 
 CellCheck check_cell(const LevelSet& levels, int u, int v)
 {
-    auto cell = std::make_unique<Cell>();
-    cell->init(u, v);
     CellCheck check;
-    if (!cell->classify(levels))
+    std::optional<CellOutput> cell = process_cell(levels, u, v, GeneratorOptions());
+    if (!cell)
         return check;
-    LwmWriter lwm(cell->bbox);
-    cell->plan_mask(lwm, 1);
-    CellRaster mask = render_mask(text_of(lwm.current_block().text), PIXELS_PER_SUBCELL);
-    CellRaster truth = render_levels(levels, cell->bbox, PIXELS_PER_SUBCELL);
-    check.hard_mismatches = hard_mismatches(mask, truth, levels, cell->bbox, 1.0);
-
-    PolygonSet polylines;
-    cell->cut_coastline(polylines);
-    check.polylines = static_cast<int>(polylines.contours().size());
-    check.wrong_side_segments = wrong_side_segments(polylines, levels);
+    BBox box = cell_box(u, v);
+    CellRaster mask = render_mask(cell->lwm, PIXELS_PER_SUBCELL);
+    CellRaster truth = render_levels(levels, box, PIXELS_PER_SUBCELL);
+    check.hard_mismatches = hard_mismatches(mask, truth, levels, box, 1.0);
+    check.polylines = static_cast<int>(cell->polylines.size());
+    check.wrong_side_segments = wrong_side_segments(cell->polylines, levels);
     return check;
 }

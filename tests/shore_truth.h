@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coastline.h"
 #include "geometry.h"
 #include "level_set.h"
 
@@ -26,7 +27,7 @@ struct MaskFill {
 struct MaskPolygon {
     int x, y; // the subcell
     int land;
-    std::vector<gpc_vertex> points; // 1/255 subcell units
+    std::vector<Point> points; // 1/255 subcell units
 };
 struct MaskCommands {
     std::vector<MaskFill> fills;
@@ -51,7 +52,7 @@ bool land_at(const LevelSet& levels, double x, double y);
 
 // Segments of the polylines (in degrees) that do not have land just to their
 // left and water just to their right.
-int wrong_side_segments(const PolygonSet& polylines, const LevelSet& levels);
+int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& levels);
 
 struct CellCheck {
     int hard_mismatches = 0;     // mask pixels more than a pixel from any shoreline
@@ -59,6 +60,6 @@ struct CellCheck {
     int wrong_side_segments = 0;
 };
 
-// Classifies cell (u, v) against the levels, plans its mask and cuts its
-// coastline, and checks both against the levels' own areas.
+// Runs cell (u, v) through the cell pipeline against the levels and checks its
+// mask and coastline against the levels' own areas.
 CellCheck check_cell(const LevelSet& levels, int u, int v);

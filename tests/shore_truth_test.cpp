@@ -3,8 +3,9 @@
 // levels' even-odd areas only along shorelines, and every coastline segment has
 // land on its left.
 
-#include "cell_grid.h"
+#include "clip.h"
 #include "fixtures.h"
+#include "grid.h"
 #include "shore_truth.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,14 @@ namespace {
 // Shapes placed by fractions of cell (682, 154): x from its west edge, y from its south edge.
 const BBox CELL = cell_box(682, 154);
 
-gpc_vertex at(double fx, double fy)
+Point at(double fx, double fy)
 {
     return {CELL.west + fx * (CELL.east - CELL.west), CELL.south + fy * (CELL.north - CELL.south)};
 }
 
-Ring circle(double fx, double fy, double radius, int points = 48)
+Points circle(double fx, double fy, double radius, int points = 48)
 {
-    Ring ring;
+    Points ring;
     for (int k = 0; k < points; ++k) {
         double angle = 2 * M_PI * k / points;
         ring.push_back(at(fx + radius * std::cos(angle), fy + radius * std::sin(angle)));
@@ -31,18 +32,18 @@ Ring circle(double fx, double fy, double radius, int points = 48)
     return ring;
 }
 
-Ring rectangle(double fx0, double fx1, double fy0, double fy1)
+Points rectangle(double fx0, double fx1, double fy0, double fy1)
 {
-    gpc_vertex a = at(fx0, fy0), b = at(fx1, fy1);
-    return box_ring(a.x, b.x, a.y, b.y);
+    Point a = at(fx0, fy0), b = at(fx1, fy1);
+    return box_points(a.x, b.x, a.y, b.y);
 }
 
-const Ring AROUND = rectangle(-3, 3, -3, 3);
+const Points AROUND = rectangle(-3, 3, -3, 3);
 
 // Land west of a wavy line that runs north-south along the east edge of the cell.
-Ring wavy_coast()
+Points wavy_coast()
 {
-    Ring ring{at(-3, -3)};
+    Points ring{at(-3, -3)};
     for (int k = 0; k <= 60; ++k) {
         double fy = -3 + 6.0 * k / 60;
         ring.push_back(at(1 + 0.4 * std::sin(fy * 5), fy));
@@ -87,7 +88,7 @@ TEST(ShoreTruth, HandMadeShorelines)
         auto levels = make_levels(scenario.levels);
         for (auto [u, v] : scenario.cells) {
             SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
-            CellCheck check = check_cell(*levels, u, v);
+            CellCheck check = check_cell(levels, u, v);
             EXPECT_EQ(check.hard_mismatches, 0);
             EXPECT_GT(check.polylines, 0);
             EXPECT_EQ(check.wrong_side_segments, 0);
@@ -98,11 +99,8 @@ TEST(ShoreTruth, HandMadeShorelines)
 TEST(ShoreTruth, RealCellsOfTokyoBay)
 {
     LevelSet levels;
-    for (int k = 1; k <= LevelSet::LEVELS; ++k) {
-        auto set = std::make_unique<PolygonSet>();
-        set->read_level_file(std::string(FIXTURE_DIR) + "/tokyo_bay/level" + std::to_string(k) + ".gpc");
-        levels.set_level(k, std::move(set));
-    }
+    for (int k = 1; k <= LEVELS; ++k)
+        levels.level(k) = normalize_even_odd(read_level_file(std::string(FIXTURE_DIR) + "/tokyo_bay/" + level_file_name(k)));
     for (auto [u, v] : {std::pair(682, 154), std::pair(682, 155)}) {
         SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
         CellCheck check = check_cell(levels, u, v);

@@ -1,4 +1,4 @@
-#include "cell_grid.h"
+#include "grid.h"
 #include "fixtures.h"
 #include "writers/vtp_writer.h"
 
@@ -25,14 +25,15 @@ TEST(VtpWriter, EmptyWriter)
 TEST(VtpWriter, CellsAcrossRowsAndColumnsWithATextureName)
 {
     VtpWriter writer(BBox(0, 1, 0, 1), "coast sand");
-    CellBlock& first = writer.begin_cell(430, 350, cell_box(430, 350));
-    first.vtp_data_area(430 & 31, 350 & 31, 1, 1);
-    first.vtp_poly_count(1);
-    first.vtp_poly_method(2);
-    first.vtp_wide_point(4080, 5000, 1);
-    first.vtp_wide_point_width(80);
-    first.vtp_wide_point(12240, 6000, 0);
-    writer.begin_cell(431, 350, cell_box(431, 350));
-    writer.begin_cell(430, 351, cell_box(430, 351));
+    VtpBlock first;
+    first.data_area(430 & 31, 350 & 31, 1, 1);
+    first.poly_count(1);
+    first.poly_method(2);
+    first.wide_point(4080, 5000, 1);
+    first.wide_point_width(80);
+    first.wide_point(12240, 6000, 0);
+    writer.add_cell(430, 350, cell_box(430, 350), first.release());
+    writer.add_cell(431, 350, cell_box(431, 350), "");
+    writer.add_cell(430, 351, cell_box(430, 351), "");
     EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/vtp_three_cells.asm"));
 }

@@ -13,15 +13,12 @@ namespace {
 const std::string WORLD = std::string(SAMPLE_DIR) + "/world_i.b";
 
 // Runs the extractor for the box in the working directory and loads what it wrote.
-std::unique_ptr<LevelSet> extract_world(double west, double east, double south, double north)
+LevelSet extract_world(double west, double east, double south, double north)
 {
     ExtractorOptions options;
-    Printed printed =
-        printed_by([&] { extract_levels(WORLD.c_str(), request_box(west, east, south, north), options); });
+    Printed printed = printed_by([&] { extract_levels(WORLD, request_box(west, east, south, north), options); });
     EXPECT_EQ(printed.err.find("Warning"), std::string::npos);
-    auto levels = std::make_unique<LevelSet>();
-    levels->load();
-    return levels;
+    return load_levels();
 }
 
 int ring_count(const std::string& level_file)
@@ -50,7 +47,7 @@ TEST(World, MaskAndCoastlineFollowTheLevelsWhereRingsNestOrOverlap)
         for (int v = region.first_row; v <= region.last_row; ++v)
             for (int u = region.first_column; u <= region.last_column; ++u) {
                 SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
-                CellCheck check = check_cell(*levels, u, v);
+                CellCheck check = check_cell(levels, u, v);
                 EXPECT_EQ(check.hard_mismatches, 0);
                 EXPECT_EQ(check.wrong_side_segments, 0);
                 polylines += check.polylines;
@@ -71,7 +68,7 @@ TEST(World, ABoxWhollyInlandKeepsItsLand)
     EXPECT_GT(ring_count(read_file("level2.gpc")), 10);
     for (auto [u, v] : {std::pair(443, 79), std::pair(444, 80)}) {
         SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
-        CellCheck check = check_cell(*levels, u, v);
+        CellCheck check = check_cell(levels, u, v);
         EXPECT_EQ(check.hard_mismatches, 0);
         EXPECT_EQ(check.wrong_side_segments, 0);
         EXPECT_GT(check.polylines, 0);

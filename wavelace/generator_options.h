@@ -1,22 +1,15 @@
 #pragma once
 
-#include "options.h"
+#include <string>
+#include <vector>
 
 // The options of a wavelace run.
-class GeneratorOptions : public OptionParser {
-public:
-    GeneratorOptions();
-
+struct GeneratorOptions {
     bool degree = false;
     int landwidth = 1;
-    const char* texture_name = "1029";
+    std::string texture_name = "1029";
     int texture_width = 80;
     bool split_bgl = false;
-
-    void usage() const override;
-
-protected:
-    void handle_option() override;
 };
 
 // A validated rectangle of terrain cells: columns west..east, rows north..south.
@@ -27,9 +20,14 @@ struct CellRectangle {
     int south;
 };
 
-// Prints the banner, reads the options and the rectangle, prints the "cells:"
-// line and validates the rectangle; every failure ends the program.
-CellRectangle read_command_line(GeneratorOptions& options, int argc, char** argv);
+struct GeneratorCommand {
+    GeneratorOptions options;
+    CellRectangle cells;
+};
 
-int longitude_to_column(double longitude);
-int latitude_to_row(double latitude);
+// Reads the leading options into options and returns the positional arguments.
+std::vector<std::string> parse_generator_options(int argc, char** argv, GeneratorOptions& options);
+
+// Prints the banner, reads the options and the rectangle, prints the "cells:"
+// line and validates the rectangle; a Failure carries the usage text or the error.
+GeneratorCommand read_command_line(int argc, char** argv);

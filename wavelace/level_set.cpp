@@ -1,28 +1,23 @@
 #include "level_set.h"
 
+#include "clip.h"
+
 #include <cstdio>
-#include <string>
 
-void LevelSet::load()
+LevelSet LevelSet::clip(const BBox& box) const
 {
-    for (int k = 1; k <= LEVELS; ++k) {
-        levels_[k - 1] = std::make_unique<PolygonSet>();
-        levels_[k - 1]->read_level_file("level" + std::to_string(k) + ".gpc");
-    }
-}
-
-std::unique_ptr<LevelSet> LevelSet::clip(const BBox& box) const
-{
-    auto clipped = std::make_unique<LevelSet>();
+    LevelSet clipped;
     for (int k = 0; k < LEVELS; ++k)
-        clipped->levels_[k] = levels_[k]->clip(box);
+        // Most levels of most subcells are empty: skip the clipper for them.
+        if (!levels[k].empty())
+            clipped.levels[k] = ::clip(levels[k], box);
     return clipped;
 }
 
 bool LevelSet::is_uniform(const BBox& box) const
 {
-    for (const auto& set : levels_)
-        if (!set->is_empty() && !set->equals_box(box))
+    for (const Rings& rings : levels)
+        if (!rings.empty() && !equals_box(rings, box))
             return false;
     return true;
 }
@@ -31,6 +26,14 @@ void LevelSet::print_statistics() const
 {
     for (int k = 1; k <= LEVELS; ++k) {
         std::fprintf(stderr, "level=%d ", k);
-        levels_[k - 1]->print_statistics();
+        ::print_statistics(level(k));
     }
+}
+
+LevelSet load_levels()
+{
+    LevelSet loaded;
+    for (int k = 1; k <= LEVELS; ++k)
+        loaded.level(k) = normalize_even_odd(read_level_file(level_file_name(k)));
+    return loaded;
 }

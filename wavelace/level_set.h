@@ -1,31 +1,30 @@
 #pragma once
 
-#include "polygon_set.h"
+#include "geometry.h"
+#include "level_file.h"
+#include "rings.h"
 
 #include <array>
-#include <memory>
 
 // The four shoreline levels of one area: 1 land, 2 lake, 3 island in a lake,
 // 4 pond on such an island.
-class LevelSet {
-public:
-    static constexpr int LEVELS = 4;
-
-    // Reads "level1.gpc" to "level4.gpc" from the working directory.
-    void load();
-    std::unique_ptr<LevelSet> clip(const BBox& box) const;
-    // True when every level is empty or is exactly the box.
-    bool is_uniform(const BBox& box) const;
-    void print_statistics() const;
+struct LevelSet {
+    std::array<Rings, LEVELS> levels;
 
     // level is 1 to 4.
-    const PolygonSet& level(int level) const { return *levels_[level - 1]; }
-    PolygonSet& level(int level) { return *levels_[level - 1]; }
-    void set_level(int level, std::unique_ptr<PolygonSet> set) { levels_[level - 1] = std::move(set); }
+    const Rings& level(int level) const { return levels[level - 1]; }
+    Rings& level(int level) { return levels[level - 1]; }
 
-private:
-    std::array<std::unique_ptr<PolygonSet>, LEVELS> levels_;
+    LevelSet clip(const BBox& box) const;
+    // True when every level is empty or is exactly the box.
+    bool is_uniform(const BBox& box) const;
+    // "level=K Contour=... Vertices=..." for each level on standard error.
+    void print_statistics() const;
 };
+
+// Reads "level1.gpc" to "level4.gpc" from the working directory and normalises
+// each level to its even-odd area.
+LevelSet load_levels();
 
 inline bool is_land_level(int level)
 {

@@ -1,12 +1,11 @@
-#include "fatal.h"
+#include "failure.h"
 #include "generator_options.h"
 #include "generator_run.h"
 
 int main(int argc, char** argv)
 {
-    install_out_of_memory_handler();
-    static GeneratorOptions options;
-    CellRectangle cells = read_command_line(options, argc, argv);
-    run(cells, options);
-    return 0;
+    return run_program([&] {
+        GeneratorCommand command = read_command_line(argc, argv);
+        run(command.cells, command.options);
+    });
 }

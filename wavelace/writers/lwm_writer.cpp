@@ -1,5 +1,35 @@
 #include "lwm_writer.h"
 
+void LwmBlock::fill(int size, int value, int x, int y)
+{
+    if (size == 1)
+        line("\tLWMDataAreaFill1x1 0, %d, 1, %d, %d\n", value, x, y);
+    else
+        line("\tLWMDataAreaFill%dx%d 0, %d, 0, 1, %d, 0, %d\n", size, size, value, x / size, y / size);
+    line("\tLWMDataAreaHeight -9999, 0\n");
+}
+
+void LwmBlock::draw_polygons(int count, int x, int y)
+{
+    if (count <= 6)
+        line("\tLWMDataAreaDrawPolygons %d, %d, %d, %d, %d\n", count, 3, 1, x, y);
+    else
+        line("\tLWMDataAreaDrawPolygonsEx %d, %d, %d, %d, %d, %d\n", 7, 3, 1, x, y, count - 7);
+}
+
+void LwmBlock::poly(int point_count, int land)
+{
+    if (point_count <= 62)
+        line("\tLWMPoly2 %d, %d, %d, %d, %d\n", point_count, 0, land, -9999, 0);
+    else
+        line("\tLWMPoly2Ex %d, %d, %d, %d, %d, %d\n", 63, 0, land, -9999, 0, point_count - 63);
+}
+
+void LwmBlock::point(int x, int y)
+{
+    line("\t\tLWMPoint %d, %d\n", x, y);
+}
+
 void LwmWriter::write(const std::string& path)
 {
     OutputFile& file = create_file(path);

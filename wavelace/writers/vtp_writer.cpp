@@ -1,5 +1,37 @@
 #include "vtp_writer.h"
 
+void VtpBlock::data_area(int column, int row, int texture_count, int area_flag)
+{
+    line("\tVTPDataArea %d, %d, %d, %d\n", 1, area_flag, column, row);
+    line("\t\tVTPLayer %d, %d\n", 8, 1);
+    line("\t\tVTPNumTexturesInLayer %d, 0\n", texture_count);
+}
+
+void VtpBlock::poly_count(int count)
+{
+    line("\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount %d, 0\n", count);
+}
+
+void VtpBlock::poly_method(int point_count)
+{
+    if (point_count <= 30) {
+        line("\t\tVTPPolyMethod2 %d, %d, 0\n", point_count, 1);
+    } else {
+        line("\t\tVTPPolyMethod2 %d, %d, 0\n", 31, 1);
+        line("\t\tVTPPolyMethod2Ex %d\n", point_count - 31);
+    }
+}
+
+void VtpBlock::wide_point(int x, int y, int first)
+{
+    line("\t\t\tVTPWidePoint %d, %d, %d, %d\n", x, first, y, 0);
+}
+
+void VtpBlock::wide_point_width(int width)
+{
+    line("\t\t\tVTPWidePointWidth %d\n", width);
+}
+
 void VtpWriter::write(const std::string& path)
 {
     OutputFile& file = create_file(path);
@@ -27,7 +59,7 @@ void VtpWriter::write(const std::string& path)
                "TextureDataEnd_0\n");
     file.print("TextureDataStart label word\nTextureDataStart_0 label word\n\tVTPTextureName \"%s\"\n\tVTPTextureType "
                "2, 0, 0, 4\nTextureDataEnd_0 label word\nTextureDataEnd label word\n",
-               texture_name_);
+               texture_name_.c_str());
     file.print("VTPEnd label word\n");
     file.print(";EOF\n");
     file.close();

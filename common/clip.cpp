@@ -1,0 +1,367 @@
+#include "clip.h"
+
+#include "failure.h"
+
+#include <geos_c.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- GEOS context and handles ----------------------------------------------
+
+class GeosContext {
+public:
+    GeosContext() : handle_(GEOS_init_r())
+    {
+        if (!handle_)
+            throw std::bad_alloc();
+        GEOSContext_setErrorMessageHandler_r(handle_, on_error, this);
+    }
+    ~GeosContext() { GEOS_finish_r(handle_); }
+    GeosContext(const GeosContext&) = delete;
+    GeosContext& operator=(const GeosContext&) = delete;
+
+    GEOSContextHandle_t handle() const { return handle_; }
+    const std::string& last_error() const { return last_error_; }
+
+private:
+    static void on_error(const char* message, void* context)
+    {
+        static_cast<GeosContext*>(context)->last_error_ = message;
+    }
+
+    GEOSContextHandle_t handle_;
+    std::string last_error_;
+};
+
+// GEOS contexts are not shared between threads: each thread makes its own.
+GeosContext& context()
+{
+    thread_local GeosContext per_thread;
+    return per_thread;
+}
+
+GEOSContextHandle_t geos()
+{
+    return context().handle();
+}
+
+[[noreturn]] void geos_failed(const char* operation)
+{
+    throw Failure("Polygon clipping failed in %s: %s\n", operation, context().last_error().c_str());
+}
+
+struct GeometryDeleter {
+    void operator()(GEOSGeometry* geometry) const { GEOSGeom_destroy_r(geos(), geometry); }
+};
+using Geometry = std::unique_ptr<GEOSGeometry, GeometryDeleter>;
+
+struct PreparedDeleter {
+    void operator()(const GEOSPreparedGeometry* prepared) const { GEOSPreparedGeom_destroy_r(geos(), prepared); }
+};
+using Prepared = std::unique_ptr<const GEOSPreparedGeometry, PreparedDeleter>;
+
+struct TreeDeleter {
+    void operator()(GEOSSTRtree* tree) const { GEOSSTRtree_destroy_r(geos(), tree); }
+};
+
+Geometry checked(GEOSGeometry* geometry, const char* operation)
+{
+    if (!geometry)
+        geos_failed(operation);
+    return Geometry(geometry);
+}
+
+// ---- rings in and out --------------------------------------------------------
+
+// The ring groups of a list: an outer ring and the holes that follow it.
+template <typename Visit>
+void for_each_group(const Rings& rings, Visit visit)
+{
+    for (std::size_t first = 0; first < rings.size();) {
+        std::size_t end = first + 1;
+        while (end < rings.size() && rings[end].hole)
+            ++end;
+        visit(first, end);
+        first = end;
+    }
+}
+
+// Appends the points as a ring, counter-clockwise as an outer ring and clockwise
+// as a hole, without repeated points. A ring of fewer than 3 points is dropped (false).
+bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
+{
+    drop_repeated_points(points);
+    if (points.size() < 3)
+        return false;
+    if ((signed_area2(points) > 0) == hole)
+        std::reverse(points.begin(), points.end());
+    out.push_back({std::move(points), hole});
+    return true;
+}
+
+// Whether the ring is an axis-aligned rectangle, box being its bounding box.
+bool is_rectangle(const Ring& ring, const BBox& box)
+{
+    if (ring.points.size() != 4)
+        return false;
+    const std::vector<Point>& v = ring.points;
+    for (const Point& p : v)
+        if ((p.x != box.west && p.x != box.east) || (p.y != box.south && p.y != box.north))
+            return false;
+    return v[0].x != v[2].x && v[0].y != v[2].y && v[1].x != v[3].x && v[1].y != v[3].y;
+}
+
+// A closed GEOS ring, or null when fewer than 3 points remain after dropping
+// repeats. scratch is reused between calls.
+GEOSGeometry* make_linear_ring(const Ring& ring, std::vector<Point>& scratch)
+{
+    scratch = ring.points;
+    drop_repeated_points(scratch);
+    if (scratch.size() < 3)
+        return nullptr;
+    scratch.push_back(scratch.front());
+    GEOSCoordSequence* sequence =
+        GEOSCoordSeq_copyFromBuffer_r(geos(), &scratch.front().x, static_cast<unsigned>(scratch.size()), 0, 0);
+    if (!sequence)
+        geos_failed("CoordSeq_copyFromBuffer");
+    GEOSGeometry* linear_ring = GEOSGeom_createLinearRing_r(geos(), sequence);
+    if (!linear_ring)
+        geos_failed("createLinearRing");
+    return linear_ring;
+}
+
+// The GEOS polygon of rings[first] and its holes up to end; null when the outer
+// ring has no area.
+Geometry make_polygon(const Rings& rings, std::size_t first, std::size_t end, std::vector<Point>& scratch)
+{
+    GEOSGeometry* shell = make_linear_ring(rings[first], scratch);
+    if (!shell)
+        return nullptr;
+    std::vector<GEOSGeometry*> holes;
+    for (std::size_t i = first + 1; i < end; ++i)
+        if (GEOSGeometry* hole = make_linear_ring(rings[i], scratch))
+            holes.push_back(hole);
+    return checked(GEOSGeom_createPolygon_r(geos(), shell, holes.data(), static_cast<unsigned>(holes.size())),
+                   "createPolygon");
+}
+
+bool append_geos_ring(Rings& out, const GEOSGeometry* ring, bool hole)
+{
+    const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(geos(), ring);
+    unsigned size = 0;
+    if (!sequence || !GEOSCoordSeq_getSize_r(geos(), sequence, &size))
+        geos_failed("getCoordSeq");
+    std::vector<Point> points(size);
+    if (size > 0 && !GEOSCoordSeq_copyToBuffer_r(geos(), sequence, &points.front().x, 0, 0))
+        geos_failed("CoordSeq_copyToBuffer");
+    return append_oriented(out, std::move(points), hole);
+}
+
+// Appends every polygon of a GEOS result, each outer ring followed by its holes;
+// lines and points of a collection have no area and are left out.
+void append_geos_polygons(Rings& out, const GEOSGeometry* geometry)
+{
+    int type = GEOSGeomTypeId_r(geos(), geometry);
+    if (type == GEOS_POLYGON) {
+        if (GEOSisEmpty_r(geos(), geometry))
+            return;
+        if (!append_geos_ring(out, GEOSGetExteriorRing_r(geos(), geometry), false))
+            return;
+        int holes = GEOSGetNumInteriorRings_r(geos(), geometry);
+        for (int i = 0; i < holes; ++i)
+            append_geos_ring(out, GEOSGetInteriorRingN_r(geos(), geometry, i), true);
+    } else if (type == GEOS_MULTIPOLYGON || type == GEOS_GEOMETRYCOLLECTION) {
+        int parts = GEOSGetNumGeometries_r(geos(), geometry);
+        for (int i = 0; i < parts; ++i)
+            append_geos_polygons(out, GEOSGetGeometryN_r(geos(), geometry, i));
+    }
+}
+
+// ---- normalisation -----------------------------------------------------------
+
+// Disjoint sets over the ring groups of a list, for gathering groups that meet.
+class Partition {
+public:
+    explicit Partition(std::size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+
+    std::size_t find(std::size_t i)
+    {
+        while (parent_[i] != i)
+            i = parent_[i] = parent_[parent_[i]];
+        return i;
+    }
+
+    // The smaller index becomes the root, so a merged group keeps its first ring's place.
+    bool unite(std::size_t a, std::size_t b)
+    {
+        a = find(a);
+        b = find(b);
+        if (a == b)
+            return false;
+        parent_[std::max(a, b)] = std::min(a, b);
+        return true;
+    }
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+struct RingGroup {
+    std::size_t first;
+    std::size_t end;
+    Geometry area; // null when the group has no area
+    bool repaired;
+};
+
+Geometry symmetric_difference(const Geometry& a, const Geometry& b)
+{
+    return checked(GEOSSymDifference_r(geos(), a.get(), b.get()), "SymDifference");
+}
+
+// The even-odd area of rings that meet is their symmetric difference. The parts
+// are combined pairwise and the largest one (a mainland among its islands)
+// comes in last, so that the costly overlay with it runs once.
+Geometry symmetric_difference(std::vector<Geometry> parts)
+{
+    if (parts.empty())
+        return nullptr;
+    auto size = [](const Geometry& g) { return GEOSGetNumCoordinates_r(geos(), g.get()); };
+    std::iter_swap(std::max_element(parts.begin(), parts.end(),
+                                    [&](const Geometry& a, const Geometry& b) { return size(a) < size(b); }),
+                   parts.end() - 1);
+    Geometry largest = std::move(parts.back());
+    parts.pop_back();
+    while (parts.size() > 1) {
+        std::vector<Geometry> combined;
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            combined.push_back(i + 1 < parts.size() ? symmetric_difference(parts[i], parts[i + 1])
+                                                    : std::move(parts[i]));
+        parts = std::move(combined);
+    }
+    return parts.empty() ? std::move(largest) : symmetric_difference(parts[0], largest);
+}
+
+} // namespace
+
+Rings clip(const Rings& rings, const BBox& box)
+{
+    Rings result;
+    std::vector<Point> scratch;
+    for_each_group(rings, [&](std::size_t first, std::size_t end) {
+        const Ring& shell = rings[first];
+        BBox shell_box = ring_box(shell);
+        // Touching the box along an edge leaves no area inside it.
+        if (!shell_box.intersects(box))
+            return;
+        // Inland and open-water areas: a rectangle covering the box clips to the box.
+        if (end == first + 1 && shell_box.contains(box) && is_rectangle(shell, shell_box)) {
+            append_oriented(result, box_ring(box).points, false);
+            return;
+        }
+        if (box.contains(shell_box)) {
+            if (!append_oriented(result, shell.points, false))
+                return;
+            for (std::size_t i = first + 1; i < end; ++i)
+                append_oriented(result, rings[i].points, true);
+            return;
+        }
+        Geometry polygon = make_polygon(rings, first, end, scratch);
+        if (!polygon)
+            return;
+        Geometry clipped =
+            checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
+        append_geos_polygons(result, clipped.get());
+    });
+    return result;
+}
+
+Rings normalize_even_odd(Rings rings)
+{
+    std::vector<Point> scratch;
+    std::vector<RingGroup> groups;
+    bool changed = false;
+    for_each_group(rings, [&](std::size_t first, std::size_t end) {
+        Geometry area = make_polygon(rings, first, end, scratch);
+        bool repaired = !area;
+        if (area) {
+            char valid = GEOSisValid_r(geos(), area.get());
+            if (valid == 2)
+                geos_failed("isValid");
+            if (!valid) {
+                area = checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid");
+                repaired = true;
+            }
+        }
+        changed = changed || repaired;
+        groups.push_back({first, end, std::move(area), repaired});
+    });
+
+    Partition partition(groups.size());
+    std::unique_ptr<GEOSSTRtree, TreeDeleter> tree(GEOSSTRtree_create_r(geos(), 10));
+    if (!tree)
+        geos_failed("STRtree_create");
+    std::vector<std::size_t> ids(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        ids[g] = g;
+        if (groups[g].area)
+            GEOSSTRtree_insert_r(geos(), tree.get(), groups[g].area.get(), &ids[g]);
+    }
+    std::vector<Prepared> prepared(groups.size());
+    std::vector<std::size_t> candidates;
+    auto collect = [](void* item, void* user) {
+        static_cast<std::vector<std::size_t>*>(user)->push_back(*static_cast<std::size_t*>(item));
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (!groups[g].area)
+            continue;
+        candidates.clear();
+        GEOSSTRtree_query_r(geos(), tree.get(), groups[g].area.get(), collect, &candidates);
+        for (std::size_t other : candidates) {
+            if (other <= g || partition.find(other) == partition.find(g))
+                continue;
+            if (!prepared[g]) {
+                prepared[g].reset(GEOSPrepare_r(geos(), groups[g].area.get()));
+                if (!prepared[g])
+                    geos_failed("Prepare");
+            }
+            char meets = GEOSPreparedIntersects_r(geos(), prepared[g].get(), groups[other].area.get());
+            if (meets == 2)
+                geos_failed("PreparedIntersects");
+            if (meets && partition.unite(g, other))
+                changed = true;
+        }
+    }
+    if (!changed)
+        return rings;
+
+    // Members of a merged group, listed under the group's first ring.
+    std::vector<std::vector<std::size_t>> members(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        members[partition.find(g)].push_back(g);
+
+    Rings normalized;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<std::size_t>& group = members[g];
+        if (group.empty())
+            continue;
+        if (group.size() == 1 && !groups[g].repaired) {
+            for (std::size_t i = groups[g].first; i < groups[g].end; ++i)
+                normalized.push_back(std::move(rings[i]));
+            continue;
+        }
+        std::vector<Geometry> parts;
+        for (std::size_t member : group)
+            if (groups[member].area)
+                parts.push_back(std::move(groups[member].area));
+        if (Geometry area = symmetric_difference(std::move(parts)))
+            append_geos_polygons(normalized, area.get());
+    }
+    return normalized;
+}

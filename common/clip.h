@@ -1,0 +1,19 @@
+#pragma once
+
+#include "geometry.h"
+#include "rings.h"
+
+// Clipping and repair of rings, done by GEOS behind this interface. Each thread
+// gets its own GEOS context, so that cells can be clipped on several threads.
+
+// The rings intersected with the box. Each outer ring is clipped together with
+// the holes that follow it; the result is oriented (outer rings counter-clockwise,
+// holes clockwise, each hole right after its outer ring) and has no repeated points.
+// A ring that covers the box and is itself a rectangle gives exactly the box's corners.
+Rings clip(const Rings& rings, const BBox& box);
+
+// The rings rewritten as valid outer rings and holes of their even-odd area: a
+// self-intersecting ring is repaired into the rings that cover the area it
+// encloses, and rings that overlap or nest are merged into shells followed by
+// their holes. Rings that are valid and meet no other ring stay as they are.
+Rings normalize_even_odd(Rings rings);

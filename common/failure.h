@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+// The one way the programs fail: the cores throw a Failure carrying the exact
+// message, and only main prints it on standard error and ends with status 1.
+class Failure : public std::exception {
+public:
+    explicit Failure(std::string message) : message_(std::move(message)) {}
+    Failure(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+// Runs a program's body: a Failure prints its message, an allocation failure
+// "Out of memory"; both give status 1. A body that returns gives status 0.
+int run_program(const std::function<void()>& body);

@@ -1,0 +1,64 @@
+#include "rings.h"
+
+#include <cstdio>
+
+Ring box_ring(const BBox& box)
+{
+    return {{{box.west, box.south}, {box.east, box.south}, {box.east, box.north}, {box.west, box.north}}, false};
+}
+
+BBox ring_box(const Ring& ring)
+{
+    BBox box;
+    for (const Point& p : ring.points)
+        box.expand(p);
+    return box;
+}
+
+double signed_area2(const std::vector<Point>& v)
+{
+    // Relative to the first point, which keeps the products small.
+    double sum = 0.0;
+    for (std::size_t i = 1; i + 1 < v.size(); ++i)
+        sum += (v[i].x - v[0].x) * (v[i + 1].y - v[0].y) - (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
+    return sum;
+}
+
+void drop_repeated_points(std::vector<Point>& v)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (kept == 0 || v[i] != v[kept - 1])
+            v[kept++] = v[i];
+    while (kept > 1 && v[kept - 1] == v[0])
+        --kept;
+    v.resize(kept);
+}
+
+bool equals_box(const Rings& rings, const BBox& box)
+{
+    if (rings.size() != 1 || rings[0].points.size() != 4)
+        return false;
+    int corners = 0;
+    for (const Point& p : rings[0].points) {
+        bool west = within_tolerance(p.x, box.west), east = within_tolerance(p.x, box.east);
+        bool south = within_tolerance(p.y, box.south), north = within_tolerance(p.y, box.north);
+        if (!(west || east) || !(south || north))
+            return false;
+        corners |= 1 << ((east ? 1 : 0) + (north ? 2 : 0));
+    }
+    return corners == 0xF;
+}
+
+long long vertex_count(const Rings& rings)
+{
+    long long vertices = 0;
+    for (const Ring& ring : rings)
+        vertices += static_cast<long long>(ring.points.size());
+    return vertices;
+}
+
+void print_statistics(const Rings& rings)
+{
+    std::fprintf(stderr, "Contour=%d Vertices=%lld\n", static_cast<int>(rings.size()), vertex_count(rings));
+}

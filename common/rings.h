@@ -1,0 +1,30 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <vector>
+
+// One closed ring: the first point is not repeated at the end. A hole belongs
+// to the nearest outer ring before it in its list.
+struct Ring {
+    std::vector<Point> points;
+    bool hole = false;
+};
+
+// The rings of one level of one area: outer rings, each followed by its holes.
+// Rings that come out of clip or normalize_even_odd are oriented: outer rings
+// run counter-clockwise and holes clockwise.
+using Rings = std::vector<Ring>;
+
+// The ring of the box's four corners, counter-clockwise from the south-west.
+Ring box_ring(const BBox& box);
+BBox ring_box(const Ring& ring);
+// Twice the signed area, positive for a counter-clockwise ring.
+double signed_area2(const std::vector<Point>& points);
+// Removes consecutive repeats, the closing repeat of the first point included.
+void drop_repeated_points(std::vector<Point>& points);
+// True when the rings are one ring made of exactly the box's four corners.
+bool equals_box(const Rings& rings, const BBox& box);
+long long vertex_count(const Rings& rings);
+// "Contour=%d Vertices=%lld" on standard error.
+void print_statistics(const Rings& rings);

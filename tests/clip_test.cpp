@@ -1,0 +1,154 @@
+#include "clip.h"
+#include "fixtures.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+Rings normalized(const std::vector<Points>& rings)
+{
+    return normalize_even_odd(rings_of(rings));
+}
+
+bool runs_counter_clockwise(const Ring& ring)
+{
+    return ring_area(ring.points) > 0;
+}
+
+} // namespace
+
+TEST(Clip, EmptySetGivesEmptySet)
+{
+    EXPECT_TRUE(clip({}, BBox(0, 1, 0, 1)).empty());
+}
+
+TEST(Clip, RingInsideTheBoxComesBackWhole)
+{
+    Points triangle = {{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.9}};
+    Rings clipped = clip(rings_of({triangle}), BBox(0, 1, 0, 1));
+    ASSERT_EQ(clipped.size(), 1u);
+    EXPECT_EQ(clipped[0].points.size(), 3u);
+    EXPECT_NEAR(covered_area(clipped), 0.21, 1e-12);
+}
+
+TEST(Clip, RingCoveringTheBoxGivesItsFourCorners)
+{
+    BBox box(139.6875, 140.15625, 35.5078125, 35.859375);
+    Points around = {{139, 35}, {141, 35}, {141.5, 36}, {140, 36.5}, {139, 36}};
+    Rings clipped = clip(rings_of({around}), box);
+    EXPECT_TRUE(equals_box(clipped, box));
+    for (const Point& v : clipped[0].points) {
+        EXPECT_TRUE(v.x == box.west || v.x == box.east);
+        EXPECT_TRUE(v.y == box.south || v.y == box.north);
+    }
+}
+
+TEST(Clip, KeepsInputVerticesAndPutsNewOnesOnTheBox)
+{
+    Points crossing = {{-1, 0.25}, {0.5, 0.3}, {2, 0.25}, {2, 0.75}, {-1, 0.75}};
+    BBox box(0, 1, 0, 1);
+    Rings clipped = clip(rings_of({crossing}), box);
+    ASSERT_EQ(clipped.size(), 1u);
+    const Ring& ring = clipped[0];
+    bool kept = false;
+    for (const Point& p : ring.points) {
+        bool input = p.x == 0.5 && p.y == 0.3;
+        kept = kept || input;
+        if (!input) {
+            EXPECT_NE(box.edge_code(p), 0);
+        }
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(runs_counter_clockwise(ring));
+}
+
+TEST(Clip, RingsAlongTheBoxEdges)
+{
+    BBox box(0, 1, 0, 1);
+    // The box itself, a ring sharing its south edge, and one touching it from outside.
+    EXPECT_TRUE(equals_box(clip(rings_of({box_points(0, 1, 0, 1)}), box), box));
+    EXPECT_NEAR(covered_area(clip(rings_of({box_points(0.2, 0.6, 0, 0.5)}), box)), 0.2, 1e-12);
+    EXPECT_TRUE(clip(rings_of({box_points(1, 2, 0, 1)}), box).empty());
+}
+
+TEST(Clip, HolesStayWithTheirShell)
+{
+    Rings set = normalized({box_points(0, 10, 0, 10), box_points(4, 6, 4, 6)});
+    ASSERT_EQ(set.size(), 2u);
+    Rings clipped = clip(set, BBox(3, 7, 3, 7));
+    ASSERT_EQ(clipped.size(), 2u);
+    EXPECT_FALSE(clipped[0].hole);
+    EXPECT_TRUE(clipped[1].hole);
+    EXPECT_TRUE(runs_counter_clockwise(clipped[0]));
+    EXPECT_FALSE(runs_counter_clockwise(clipped[1]));
+    EXPECT_NEAR(covered_area(clipped), 16 - 4, 1e-12);
+    // A box inside the hole holds nothing.
+    EXPECT_TRUE(clip(set, BBox(4.5, 5.5, 4.5, 5.5)).empty());
+}
+
+TEST(Normalize, RepairsInvalidRingsByTheEvenOddRule)
+{
+    struct Case {
+        const char* name;
+        Points ring;
+        double area;
+        int rings;
+    };
+    const Case cases[] = {
+        {"figure-8", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 2.0, 2},
+        {"zero-width spike", {{0, 0}, {1, 0}, {1, 1}, {1, 3}, {1, 1}, {0, 1}}, 1.0, 1},
+        {"twisted quadrilateral", {{0, 0}, {4, 0}, {0, 4}, {4, 4}}, 8.0, 2},
+        {"repeated points", {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}, 1.0, 1},
+        {"collapsed", {{0, 0}, {1, 1}, {0, 0}}, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rings set = normalized({c.ring});
+        EXPECT_NEAR(covered_area(set), c.area, 1e-12);
+        EXPECT_EQ(static_cast<int>(set.size()), c.rings);
+        // The repaired set clips like any valid one.
+        EXPECT_NEAR(covered_area(clip(set, BBox(-1, 5, -1, 5))), c.area, 1e-12);
+    }
+}
+
+TEST(Normalize, LeavesValidSeparateRingsUntouched)
+{
+    Points clockwise = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    Points apart = {{5, 5}, {6, 5}, {6, 6}};
+    Rings set = normalized({clockwise, apart});
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[0].points[1].y, 1);
+    EXPECT_EQ(set[1].points.size(), 3u);
+}
+
+TEST(Normalize, NestedAndOverlappingRingsBecomeTheirEvenOddArea)
+{
+    struct Case {
+        const char* name;
+        std::vector<Points> rings;
+        double area;
+        int holes;
+    };
+    const Case cases[] = {
+        {"ring in a ring", {box_points(0, 10, 0, 10), box_points(2, 4, 2, 4)}, 96, 1},
+        {"inner ring listed first", {box_points(2, 4, 2, 4), box_points(0, 10, 0, 10)}, 96, 1},
+        {"three nested", {box_points(0, 10, 0, 10), box_points(1, 9, 1, 9), box_points(2, 3, 2, 3)}, 100 - 64 + 1, 1},
+        {"two overlapping", {box_points(0, 2, 0, 2), box_points(1, 3, 1, 3)}, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rings set = normalized(c.rings);
+        EXPECT_NEAR(covered_area(set), c.area, 1e-9);
+        int holes = 0;
+        for (const Ring& ring : set)
+            holes += ring.hole ? 1 : 0;
+        EXPECT_EQ(holes, c.holes);
+        ASSERT_FALSE(set.empty());
+        EXPECT_FALSE(set[0].hole);
+    }
+}
+

@@ -1,0 +1,70 @@
+#include "fixtures.h"
+#include "rings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+TEST(Rings, EqualsBox)
+{
+    BBox box(10, 11, 20, 21);
+    struct Case {
+        const char* name;
+        std::vector<Points> rings;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the box", {box_points(10, 11, 20, 21)}, true},
+        {"corners in another order", {{{11, 21}, {10, 21}, {10, 20}, {11, 20}}}, true},
+        {"within the tolerance", {box_points(10.00000005, 11, 20, 20.99999995 + 0.00000001)}, true},
+        {"a tolerance off", {box_points(10, 11.00000011, 20, 21)}, false},
+        {"fifth vertex", {{{10, 20}, {11, 20}, {11, 21}, {10, 21}, {10, 20}}}, false},
+        {"two rings", {box_points(10, 11, 20, 21), box_points(10, 11, 20, 21)}, false},
+        {"diamond touching every side", {{{10.5, 20}, {11, 20.5}, {10.5, 21}, {10, 20.5}}}, false},
+        {"quadrilateral cut through a corner", {{{10, 20}, {11, 20}, {11, 21}, {10.2, 21}}}, false},
+        {"no ring", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(equals_box(rings_of(c.rings), box), c.expected);
+    }
+}
+
+TEST(Rings, DropRepeatedPoints)
+{
+    struct Case {
+        const char* name;
+        Points points;
+        Points expected;
+    };
+    const Case cases[] = {
+        {"none", {{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}},
+        {"consecutive", {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}},
+        {"closing repeat", {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {0, 0}}, {{0, 0}, {1, 0}, {1, 1}}},
+        {"one point many times", {{2, 2}, {2, 2}, {2, 2}}, {{2, 2}}},
+        {"empty", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Points points = c.points;
+        drop_repeated_points(points);
+        EXPECT_THAT(points, testing::Pointwise(SamePoint(), c.expected));
+    }
+}
+
+TEST(Rings, OrientationBySignedArea)
+{
+    EXPECT_GT(signed_area2(box_points(0, 1, 0, 1)), 0);
+    EXPECT_LT(signed_area2({{0, 1}, {1, 1}, {1, 0}, {0, 0}}), 0);
+    EXPECT_EQ(signed_area2({{0, 0}, {1, 1}}), 0);
+    EXPECT_DOUBLE_EQ(signed_area2(box_ring(BBox(139, 141, 35, 36)).points), 4.0);
+}
+
+TEST(Rings, Statistics)
+{
+    Rings rings = rings_of({box_points(0, 1, 0, 1), {{0, 0}, {1, 0}, {0, 1}}});
+    Printed printed = printed_by([&] {
+        print_statistics(rings);
+        print_statistics({});
+    });
+    EXPECT_EQ(printed.err, "Contour=2 Vertices=7\nContour=0 Vertices=0\n");
+}

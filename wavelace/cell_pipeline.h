@@ -1,0 +1,28 @@
+#pragma once
+
+#include "coastline.h"
+#include "generator_options.h"
+#include "level_set.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one cell with data contributes to the run.
+struct CellOutput {
+    std::string lwm;                 // the land/water mask block
+    std::string vtp;                 // the vector coastline block
+    std::vector<Polyline> polylines; // the coastline in degrees, before subdivision
+};
+
+// Seconds spent in each stage, added up over the cells processed.
+struct StageTimes {
+    double classification = 0;
+    double mask = 0;
+    double coastline = 0;
+};
+
+// The stages of one cell, in their order: classification against the row's
+// shoreline, mask planning, coastline extraction. None when the cell has no data.
+std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options,
+                                       StageTimes* times = nullptr);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "geometry.h"
+
+// The world grid of terrain cells: 768 columns from 180 degrees eastward and
+// 512 rows from the North Pole southward, each cell divided into 32 x 32
+// subcells. Subcell (i, j) is column i from the west and row j from the north.
+constexpr int GRID_COLUMNS = 768;
+constexpr int GRID_ROWS = 512;
+constexpr double CELL_WIDTH = 0.46875;
+constexpr double CELL_HEIGHT = 0.3515625;
+constexpr int SUBCELLS = 32;
+constexpr double SUBCELL_FRACTION = 1.0 / SUBCELLS;
+
+// Mask points are 0..255 across a subcell; coastline points 0..8160 across a
+// cell, offset by 4080.
+constexpr int MASK_UNITS = 255;
+constexpr int COASTLINE_UNITS = 8160;
+constexpr int COASTLINE_OFFSET = 4080;
+
+// Longitude of column u's west edge, 0 to 360.
+double cell_longitude(int u);
+// Latitude of row v's north edge.
+double cell_latitude(int v);
+// The bounds of cell (u, v); column 383 ends at 360 rather than wrapping to 0.
+BBox cell_box(int u, int v);
+BBox subcell_box(const BBox& cell, int i, int j);
+// The square of size x size subcells whose north-west subcell is (i0, j0).
+BBox block_box(const BBox& cell, int i0, int j0, int size);
+
+// Degrees to grid indices, truncated toward zero; values beyond int's range
+// saturate, so that they fail validation instead of overflowing.
+int longitude_to_column(double longitude);
+int latitude_to_row(double latitude);
+
+// A point of a subcell's mask, 0..255 from the subcell's north-west corner.
+struct MaskPoint {
+    int x, y;
+};
+MaskPoint mask_point(const BBox& subcell, const Point& p);
+
+// A point of a cell's coastline, 4080..12240 from the cell's north-west corner.
+struct CoastlinePoint {
+    int x, y;
+};
+CoastlinePoint coastline_point(const BBox& cell, const Point& p);
+
+// The subcell a point of the cell lies in; row counted from the cell's south
+// edge, points on the east or north edge in the last column or row.
+struct SubcellPosition {
+    int column;
+    int row;
+
+    bool operator==(const SubcellPosition& o) const { return column == o.column && row == o.row; }
+};
+SubcellPosition subcell_position(const BBox& cell, const Point& p);
