@@ -28,16 +28,13 @@ public:
     GeosContext& operator=(const GeosContext&) = delete;
 
     GEOSContextHandle_t handle() const { return handle_; }
-    const std::string& last_error() const { return last_error_; }
 
 private:
-    static void on_error(const char* message, void* context)
-    {
-        static_cast<GeosContext*>(context)->last_error_ = message;
-    }
+    // GEOS reports through the null result the handler comes with; its own text
+    // names its internals, not the user's data, and is not shown.
+    static void on_error(const char*, void*) {}
 
     GEOSContextHandle_t handle_;
-    std::string last_error_;
 };
 
 // GEOS contexts are not shared between threads: each thread makes its own.
@@ -54,7 +51,7 @@ GEOSContextHandle_t geos()
 
 [[noreturn]] void geos_failed(const char* operation)
 {
-    throw Failure("Polygon clipping failed in %s: %s\n", operation, context().last_error().c_str());
+    throw Failure("Polygon clipping failed in %s\n", operation);
 }
 
 struct GeometryDeleter {

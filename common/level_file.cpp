@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "output_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -13,9 +14,18 @@
 
 namespace {
 
+// Longitudes of either frame and latitudes, with room for rounding.
+constexpr double HAIR = 1e-9;
+constexpr double LONGITUDE_MIN = -360 - HAIR, LONGITUDE_MAX = 720 + HAIR;
+constexpr double LATITUDE_MIN = -90 - HAIR, LATITUDE_MAX = 90 + HAIR;
+
+// Reads the numbers of a level file, and says where it stopped when one is wrong.
 class TextScanner {
 public:
-    explicit TextScanner(const std::string& text) : cursor_(text.c_str()), end_(text.c_str() + text.size()) {}
+    explicit TextScanner(const std::string& text)
+        : begin_(text.c_str()), cursor_(text.c_str()), end_(text.c_str() + text.size())
+    {
+    }
 
     bool read_int(int& value)
     {
@@ -41,15 +51,27 @@ public:
 
     std::size_t remaining() const { return static_cast<std::size_t>(end_ - cursor_); }
 
-    bool only_space_left() const
+    bool only_space_left()
     {
-        for (const char* c = cursor_; c < end_; ++c)
-            if (!std::strchr(" \t\r\n\f\v", *c))
-                return false;
-        return true;
+        skip_space();
+        return cursor_ == end_;
+    }
+
+    // The line of the next thing to read.
+    int line()
+    {
+        skip_space();
+        return 1 + static_cast<int>(std::count(begin_, cursor_, '\n'));
     }
 
 private:
+    void skip_space()
+    {
+        while (cursor_ < end_ && std::strchr(" \t\r\n\f\v", *cursor_))
+            ++cursor_;
+    }
+
+    const char* begin_;
     const char* cursor_;
     const char* end_;
 };
@@ -63,30 +85,49 @@ bool read_whole_file(std::FILE* file, std::string& text)
     return !std::ferror(file);
 }
 
-bool parse_rings(const std::string& text, Rings& rings)
+} // namespace
+
+Rings parse_level_file(const std::string& text, const std::string& path)
 {
     TextScanner scanner(text);
+    int line = 1;
+    auto invalid = [&](const char* reason) {
+        return Failure("Invalid level file: %s, line %d: %s\n", path.c_str(), line, reason);
+    };
+    Rings rings;
     int count = 0;
     // Every ring takes at least two characters, every vertex at least four: a
     // count beyond that cannot be real and is never allocated.
-    if (!scanner.read_int(count) || count < 0 || static_cast<std::size_t>(count) > scanner.remaining() / 2)
-        return false;
-    rings.reserve(count);
+    line = scanner.line();
+    if (!scanner.read_int(count) || count < 0)
+        throw invalid("a ring count was expected");
+    if (static_cast<std::size_t>(count) > scanner.remaining() / 2)
+        throw invalid("more rings than the file holds");
+    std::vector<Point> points;
     for (int r = 0; r < count; ++r) {
         int n = 0;
-        if (!scanner.read_int(n) || n < 0 || static_cast<std::size_t>(n) > scanner.remaining() / 4)
-            return false;
-        Ring& ring = rings.emplace_back();
-        ring.points.resize(n);
-        for (Point& p : ring.points)
+        line = scanner.line();
+        if (!scanner.read_int(n) || n < 0)
+            throw invalid("a vertex count was expected");
+        if (static_cast<std::size_t>(n) > scanner.remaining() / 4)
+            throw invalid("more vertices than the file holds");
+        points.resize(static_cast<std::size_t>(n));
+        for (Point& p : points) {
+            line = scanner.line();
             if (!scanner.read_double(p.x) || !scanner.read_double(p.y))
-                return false;
+                throw invalid("a longitude and a latitude were expected");
+            if (!(p.x >= LONGITUDE_MIN && p.x <= LONGITUDE_MAX && p.y >= LATITUDE_MIN && p.y <= LATITUDE_MAX))
+                throw invalid("the point lies outside longitudes -360..720 and latitudes -90..90");
+        }
+        // A ring of fewer than three vertices encloses nothing: nothing of it is kept.
+        if (n >= 3)
+            rings.push_back({points, false});
     }
-    return scanner.only_space_left();
+    line = scanner.line();
+    if (!scanner.only_space_left())
+        throw invalid("text follows the last ring");
+    return rings;
 }
-
-} // namespace
-
 std::string level_file_name(int level)
 {
     return "level" + std::to_string(level) + ".gpc";
@@ -98,20 +139,17 @@ Rings read_level_file(const std::string& path)
     if (!file)
         throw Failure("Can't open file: %s\n", path.c_str());
     std::string text;
-    Rings rings;
-    if (!read_whole_file(file.get(), text) || !parse_rings(text, rings))
-        throw Failure("Invalid level file: %s\n", path.c_str());
-    return rings;
+    if (!read_whole_file(file.get(), text))
+        throw Failure("Can't open file: %s\n", path.c_str());
+    return parse_level_file(text, path);
 }
 
-void write_level_file(const std::string& path, const Rings& rings)
+void write_level_file(OutputFile& file, const Rings& rings)
 {
-    OutputFile file(path, "wb", "Can't open file");
     file.print("%d\n", static_cast<int>(rings.size()));
     for (const Ring& ring : rings) {
         file.print("%d\n", static_cast<int>(ring.points.size()));
         for (const Point& p : ring.points)
             file.print("% .*lf % .*lf\n", 15, p.x, 15, p.y);
     }
-    file.close();
 }

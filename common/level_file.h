@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output_file.h"
 #include "rings.h"
 
 #include <string>
@@ -14,8 +15,12 @@ constexpr int LEVELS = 4;
 // "levelK.gpc" for K = 1 to 4.
 std::string level_file_name(int level);
 
-// The rings as stored, every one an outer ring. "Can't open file: %s" or
-// "Invalid level file: %s" when it cannot be read.
+// The rings as stored, every one an outer ring; rings of fewer than three
+// vertices are left out. Coordinates must be finite, longitudes within
+// -360..720 and latitudes within -90..90. "Can't open file: %s", or
+// "Invalid level file: %s, line %d: ..." naming what is wrong.
 Rings read_level_file(const std::string& path);
+// The same for the text of a file read from path.
+Rings parse_level_file(const std::string& text, const std::string& path);
 // Hole flags are left out.
-void write_level_file(const std::string& path, const Rings& rings);
+void write_level_file(OutputFile& file, const Rings& rings);

@@ -2,29 +2,54 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
-// An output file whose every failure is a Failure: "<open_failure>: <path>" when
-// it cannot be created, "Can't write file: <path>" when a write or the final
-// close fails, so that a full disk never passes for success.
+// An output file written under a temporary name beside its final name and
+// renamed over it by commit, so that a failed run leaves the previous file as
+// it was. A path that names something other than a regular file (a device such
+// as /dev/stdout) is written directly. Every failure is a Failure:
+// "<open_failure>: <path>" when it cannot be created, "Can't write file: <path>"
+// when a write, the close or the rename fails, so that a full disk never
+// passes for success. An uncommitted temporary file is removed on destruction.
 class OutputFile {
 public:
     // open_failure is "Can't open file" or "Can't create file".
-    OutputFile(const std::string& path, const char* mode, const char* open_failure);
+    OutputFile(const std::string& path, const char* open_failure);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
     void write(const void* bytes, std::size_t count);
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Flushes and closes, checking both; the destructor only closes what this left open.
+    // Flushes and closes, checking both.
     void close();
+    // Closes when still open and gives the file its final name.
+    void commit();
 
-    std::FILE* stream() const { return file_; }
+    const std::string& path() const { return path_; }
 
 private:
     [[noreturn]] void write_failed() const;
 
     std::string path_;
+    std::string temporary_; // empty when written directly or once committed
     std::FILE* file_ = nullptr;
 };
+
+// Output files that take their final names together, in the order they were
+// created, once the whole run has succeeded.
+class OutputBatch {
+public:
+    OutputFile& create(const std::string& path, const char* open_failure);
+    void commit();
+
+private:
+    std::vector<std::unique_ptr<OutputFile>> files_;
+};
+
+// Writes to standard output; "Can't write standard output" when that fails.
+void write_standard_output(const std::string& text);
+// Flushes standard output, with the same check.
+void flush_standard_output();

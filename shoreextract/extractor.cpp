@@ -48,6 +48,9 @@ BBox request_box(double west, double east, double south, double north)
             throw Failure("You can't cross greenwich.\n");
         west += 360;
         east += 360;
+        // A box a rounding error wide collapses in the shift.
+        if (!(west < east))
+            throw Failure("Invalid lat/lon.\n");
     }
     return BBox(west, east, south, north);
 }
@@ -104,13 +107,14 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
 {
     BBox margin(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
     ShorelineLevels shoreline;
+    OutputBatch level_files;
     for (int level = 1; level <= LEVELS; ++level) {
         std::fprintf(stderr, "Extracting level = %d\n", level);
         std::fprintf(stderr, "* Reading data...\n");
         // One pass over the file gathers all four levels.
         if (level == 1)
             shoreline = read_shoreline_levels(datafile, request, options.skip_id, options.antarctic_level);
-        std::fputs(shoreline.lines[level - 1].c_str(), stdout);
+        write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
         Rings working = std::move(shoreline.rings[level - 1]);
         print_statistics(working);
@@ -128,6 +132,10 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         Rings clipped = clip(normalize_even_odd(std::move(working)), request);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
-        write_level_file(level_file_name(level), clipped);
+        OutputFile& file = level_files.create(level_file_name(level), "Can't open file");
+        write_level_file(file, clipped);
+        file.close();
     }
+    flush_standard_output();
+    level_files.commit();
 }

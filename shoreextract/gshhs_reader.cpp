@@ -126,8 +126,6 @@ double greenwich_longitude(double x, bool wrap)
 
 std::optional<GshhsLayout> detect_gshhs_layout(const unsigned char* bytes, std::size_t size)
 {
-    if (size == 0)
-        return GshhsLayout::Header40;
     if (size < 12)
         return std::nullopt;
     int32_t third = big_endian32(bytes + 8);

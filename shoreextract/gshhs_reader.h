@@ -30,7 +30,7 @@ struct GshhsHeader {
 };
 
 // Recognises the layout from the first two headers; none when the bytes fit no
-// layout. An empty file is read as the 40-byte layout with no polygons.
+// layout, as an empty file does.
 std::optional<GshhsLayout> detect_gshhs_layout(const unsigned char* bytes, std::size_t size);
 
 // One polygon of a shoreline file.

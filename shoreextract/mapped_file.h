@@ -2,13 +2,15 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// A file's bytes mapped read-only into memory, so that a reader can skip what it
-// does not need without reading or seeking. Move-only; unmapped on destruction.
+// A file's bytes in memory: a regular file is mapped read-only, so that a
+// reader can skip what it does not need without reading or seeking; a pipe is
+// read whole. Move-only; unmapped on destruction.
 class MappedFile {
 public:
-    // "Can't open file: %s" when the file cannot be opened. A file that is
-    // not a regular file has no bytes.
+    // "Can't open file: %s" when the file cannot be opened, sized or read, or is
+    // a directory. A device has no bytes.
     explicit MappedFile(const std::string& path);
     ~MappedFile();
     MappedFile(MappedFile&& other) noexcept;
@@ -22,4 +24,6 @@ public:
 private:
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
+    bool mapped_ = false;
+    std::vector<unsigned char> read_;
 };

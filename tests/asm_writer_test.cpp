@@ -107,16 +107,23 @@ TEST(AsmWriter, HeaderBoundsAreRoundedOutward)
         LwmWriter writer(BBox(20.5, 20.9, 10.2, 10.7));
         for (const BBox& cell : c.cells)
             writer.add_cell(1, 2, cell, "");
-        writer.write("out.asm");
+        OutputFile file("out.asm", "Can't create file");
+        writer.write(file);
+        file.commit();
         EXPECT_NE(read_file("out.asm").find(c.line), std::string::npos) << read_file("out.asm");
     }
 }
 
 TEST(AsmWriter, FilesThatCannotBeWritten)
 {
-    EXPECT_EQ(failure_of([] { LwmWriter(BBox(0, 1, 0, 1)).write("/nonexistent/lwm.asm"); }),
+    EXPECT_EQ(failure_of([] { OutputFile file("/nonexistent/lwm.asm", "Can't create file"); }),
               "Can't create file: /nonexistent/lwm.asm\n");
-    EXPECT_EQ(failure_of([] { LwmWriter(BBox(0, 1, 0, 1)).write("/dev/full"); }), "Can't write file: /dev/full\n");
+    EXPECT_EQ(failure_of([] {
+                  OutputFile file("/dev/full", "Can't create file");
+                  LwmWriter(BBox(0, 1, 0, 1)).write(file);
+                  file.close();
+              }),
+              "Can't write file: /dev/full\n");
 }
 
 TEST(AsmWriter, SpooledBlocksComeBackWholeAndInOrder)
@@ -139,7 +146,9 @@ TEST(AsmWriter, SpooledBlocksComeBackWholeAndInOrder)
                       std::to_string(i) + " label word\n";
     }
     data_areas += "LWMDataEnd label word\n";
-    writer.write("lwm.asm");
+    OutputFile file("lwm.asm", "Can't create file");
+    writer.write(file);
+    file.commit();
     std::string written = read_file("lwm.asm");
     std::size_t start = written.find("LWMDataStart label word\n");
     ASSERT_NE(start, std::string::npos);

@@ -98,7 +98,6 @@ TEST(GshhsReader, KeepsThePolygonsThatReachIntoTheBox)
         std::vector<int32_t> kept;
     };
     const Case cases[] = {
-        {"empty file", {}, {}},
         {"header box touching along an edge", {touching}, {}},
         {"overlapping header box, ring beside the box", {outside_ring}, {}},
         {"no points", {no_points}, {}},
@@ -286,13 +285,16 @@ TEST(GshhsReader, RejectsWhatIsNoShorelineFile)
     second.version = 9;
     const std::string mixed = gshhs_bytes({first}, RecordLayout::Header32) + gshhs_bytes({second}, RecordLayout::Header32);
 
-    for (const std::string& bytes : {noise, mixed, std::string("GSHHS")}) {
+    for (const std::string& bytes : {noise, mixed, std::string("GSHHS"), std::string()}) {
         ScopedWorkDir dir;
         write_file("shore.b", bytes);
         EXPECT_EQ(failure_of([] { GshhsReader reader("shore.b"); }), "Unknown shoreline file format: shore.b\n");
     }
     EXPECT_EQ(failure_of([] { GshhsReader reader("/nonexistent/shore.b"); }),
               "Can't open file: /nonexistent/shore.b\n");
+    // A device that reads as endless zeros has no size, and fits no layout.
+    EXPECT_EQ(failure_of([] { GshhsReader reader("/dev/zero"); }), "Unknown shoreline file format: /dev/zero\n");
+    EXPECT_EQ(failure_of([] { GshhsReader reader("/tmp"); }), "Can't open file: /tmp\n");
 }
 
 TEST(GshhsReader, OnePassSortsEveryLevelInFileOrder)

@@ -4,6 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace {
+
+void write_level(const Rings& rings, const std::string& path)
+{
+    OutputFile file(path, "Can't open file");
+    write_level_file(file, rings);
+    file.commit();
+}
+
+} // namespace
+
 TEST(LevelFile, NamesOfTheFourLevels)
 {
     EXPECT_EQ(level_file_name(1), "level1.gpc");
@@ -14,7 +25,7 @@ TEST(LevelFile, RoundTripKeepsFifteenDecimals)
 {
     ScopedWorkDir dir;
     Points ring = {{139.5, 35.25}, {139.123456789012345, -35.5}, {140.000000000000001, 36}};
-    write_level_file("level1.gpc", rings_of({ring, box_points(1, 2, 3, 4)}));
+    write_level(rings_of({ring, box_points(1, 2, 3, 4)}), "level1.gpc");
     std::string text = read_file("level1.gpc");
     EXPECT_EQ(text.rfind("2\n3\n 139.500000000000000  35.250000000000000\n", 0), 0u);
     EXPECT_NE(text.find(" -35.500000000000000\n"), std::string::npos);
@@ -29,33 +40,53 @@ TEST(LevelFile, RoundTripKeepsFifteenDecimals)
 TEST(LevelFile, EmptySetIsACountOfZero)
 {
     ScopedWorkDir dir;
-    write_level_file("level1.gpc", {});
+    write_level({}, "level1.gpc");
     EXPECT_EQ(read_file("level1.gpc"), "0\n");
     EXPECT_TRUE(read_level_file("level1.gpc").empty());
 }
 
-TEST(LevelFile, MalformedFilesAreReported)
+TEST(LevelFile, MalformedFilesAreReportedWithTheirLine)
 {
     struct Case {
         const char* name;
         const char* text;
+        const char* message;
     };
     const Case cases[] = {
-        {"not a number", "abc\n"},
-        {"negative count", "-1\n"},
-        {"negative vertex count", "1\n-3\n"},
-        {"fewer vertices than announced", "1\n3\n0 0\n1 1\n"},
-        {"count beyond the file", "1\n99999999\n0 0\n"},
-        {"contour count beyond the file", "2000000000\n"},
-        {"trailing text", "1\n3\n0 0\n1 0\n1 1\nxyz\n"},
-        {"empty file", ""},
+        {"not a number", "abc\n", "line 1: a ring count was expected"},
+        {"negative count", "-1\n", "line 1: a ring count was expected"},
+        {"empty file", "", "line 1: a ring count was expected"},
+        {"contour count beyond the file", "2000000000\n", "line 1: more rings than the file holds"},
+        {"negative vertex count", "1\n-3\n", "line 2: a vertex count was expected"},
+        {"count beyond the file", "1\n99999999\n0 0\n", "line 2: more vertices than the file holds"},
+        {"fewer vertices than the file holds", "1\n3\n0 0\n1 1\n", "line 2: more vertices than the file holds"},
+        {"a vertex that is not a number", "1\n3\n0 0\n1 1\nx y z\n", "line 5: a longitude and a latitude were expected"},
+        {"trailing text", "1\n3\n0 0\n1 0\n1 1\nxyz\n", "line 6: text follows the last ring"},
+        {"not a finite number", "1\n3\n0 0\ninf 0\n1 1\n", "line 4: a longitude and a latitude were expected"},
+        {"a huge longitude", "1\n3\n0 0\n1e224 0\n1 1\n", "line 4: the point lies outside"},
+        {"a huge negative longitude", "1\n3\n-1e308 0\n1 0\n1 1\n", "line 3: the point lies outside"},
+        {"a latitude beyond the pole", "1\n3\n0 0\n1 0\n1 90.001\n", "line 5: the point lies outside"},
+        {"a longitude beyond two turns", "1\n3\n720.01 0\n1 0\n1 1\n", "line 3: the point lies outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedWorkDir dir;
         write_file("level1.gpc", c.text);
-        EXPECT_EQ(failure_of([] { read_level_file("level1.gpc"); }), "Invalid level file: level1.gpc\n");
+        EXPECT_THAT(failure_of([] { read_level_file("level1.gpc"); }),
+                    testing::StartsWith(std::string("Invalid level file: level1.gpc, ") + c.message));
     }
+}
+
+TEST(LevelFile, ValuesAtTheLimitsAndRingsThatEncloseNothing)
+{
+    // The frames' limits, a rounding hair beyond them, and rings of 0 to 2
+    // vertices, which are read past and not kept.
+    Rings rings = parse_level_file("4\n3\n-360.0000000001 -90\n720 90.0000000001\n0 0\n0\n2\n1 1\n2 2\n"
+                                   "3\n1 1\n2 1\n2 2\n",
+                                   "level1.gpc");
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[0].points[0].x, -360.0000000001);
+    EXPECT_EQ(rings[1].points[1].x, 2);
 }
 
 TEST(LevelFile, MissingAndUnwritableFiles)
@@ -63,8 +94,8 @@ TEST(LevelFile, MissingAndUnwritableFiles)
     ScopedWorkDir dir;
     Rings square = rings_of({box_points(0, 1, 0, 1)});
     EXPECT_EQ(failure_of([] { read_level_file("level2.gpc"); }), "Can't open file: level2.gpc\n");
-    EXPECT_EQ(failure_of([&] { write_level_file("/nonexistent/level1.gpc", square); }),
+    EXPECT_EQ(failure_of([&] { write_level(square, "/nonexistent/level1.gpc"); }),
               "Can't open file: /nonexistent/level1.gpc\n");
-    EXPECT_EQ(failure_of([&] { write_level_file("/dev/full", square); }), "Can't write file: /dev/full\n");
+    EXPECT_EQ(failure_of([&] { write_level(square, "/dev/full"); }), "Can't write file: /dev/full\n");
 }
 

@@ -10,7 +10,9 @@ namespace {
 std::string written(LwmWriter& writer)
 {
     ScopedWorkDir dir;
-    writer.write("lwm.asm");
+    OutputFile file("lwm.asm", "Can't create file");
+    writer.write(file);
+    file.commit();
     return read_file("lwm.asm");
 }
 

@@ -10,7 +10,9 @@ namespace {
 std::string written(VtpWriter& writer)
 {
     ScopedWorkDir dir;
-    writer.write("vtp.asm");
+    OutputFile file("vtp.asm", "Can't create file");
+    writer.write(file);
+    file.commit();
     return read_file("vtp.asm");
 }
 

@@ -3,7 +3,6 @@
 #include "cell_pipeline.h"
 #include "grid.h"
 #include "level_set.h"
-#include "output_file.h"
 #include "output_files.h"
 
 #include <cstdio>
@@ -24,7 +23,7 @@ void run(const CellRectangle& cells, const GeneratorOptions& options)
         for (int u = cells.west; u <= cells.east; ++u)
             global_box.expand(cell_box(u, v));
 
-    OutputFile script("compile.bat", "w", "Can't open file");
+    OutputFiles outputs(options, cells, global_box);
 
     std::fprintf(stderr, "* Global clipping\n");
     LevelSet global_levels = loaded.clip(global_box);
@@ -32,7 +31,6 @@ void run(const CellRectangle& cells, const GeneratorOptions& options)
     global_levels.print_statistics();
     std::fprintf(stderr, "\n");
 
-    OutputFiles outputs(options, cells, global_box, script);
     int counter = 1;
     for (int v = cells.north; v <= cells.south; ++v) {
         BBox row_box = cell_box(cells.west, v);
@@ -52,6 +50,5 @@ void run(const CellRectangle& cells, const GeneratorOptions& options)
             outputs.cell_done(u, v);
         }
     }
-    outputs.finish();
-    script.close();
+    outputs.commit();
 }

@@ -1,6 +1,7 @@
 #include "level_set.h"
 
 #include "clip.h"
+#include "failure.h"
 
 #include <cstdio>
 
@@ -33,7 +34,14 @@ void LevelSet::print_statistics() const
 LevelSet load_levels()
 {
     LevelSet loaded;
-    for (int k = 1; k <= LEVELS; ++k)
-        loaded.level(k) = normalize_even_odd(read_level_file(level_file_name(k)));
+    for (int k = 1; k <= LEVELS; ++k) {
+        std::string path = level_file_name(k);
+        Rings rings = read_level_file(path);
+        try {
+            loaded.level(k) = normalize_even_odd(std::move(rings));
+        } catch (const Failure&) {
+            throw Failure("Invalid level file: %s: its rings cannot be repaired\n", path.c_str());
+        }
+    }
     return loaded;
 }

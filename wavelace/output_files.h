@@ -6,32 +6,37 @@
 #include "writers/vtp_writer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
-// Writes both sources under names from a, b (and c, d when c >= 0) and lists
-// each in the build script.
-void write_outputs(LwmWriter& lwm, VtpWriter& vtp, OutputFile& script, int a, int b, int c, int d);
-
-// The current pair of source writers of a run, and when they are written: one
-// pair for the whole rectangle, or with split_bgl one pair per cell with data.
+// The sources of a run and its build script. The current pair of source writers
+// is written out once for the whole rectangle, or with split_bgl once per cell
+// with data; every source written gets its "bglc" line in the script. All files
+// take their final names only in commit, the sources first and the script last,
+// so that a failed run leaves the previous run's files as they were.
 class OutputFiles {
 public:
-    OutputFiles(const GeneratorOptions& options, const CellRectangle& cells, const BBox& area, OutputFile& script);
+    // Creates the build script.
+    OutputFiles(const GeneratorOptions& options, const CellRectangle& cells, const BBox& area);
 
     LwmWriter& lwm() { return *lwm_; }
     VtpWriter& vtp() { return *vtp_; }
 
     // After the output steps of cell (u, v).
     void cell_done(int u, int v);
-    // After the walk.
-    void finish();
+    // After the walk: writes what is left and gives every file its final name.
+    void commit();
 
 private:
+    // Writes both sources under names from a, b (and c, d when c >= 0).
+    void write_sources(int a, int b, int c, int d);
     void replace_writers();
 
     const GeneratorOptions& options_;
     CellRectangle cells_;
     BBox area_;
-    OutputFile& script_;
+    OutputFile script_;
+    OutputBatch sources_;
     std::unique_ptr<LwmWriter> lwm_;
     std::unique_ptr<VtpWriter> vtp_;
 };

@@ -45,22 +45,22 @@ void AsmWriter::spill_pending()
     pending_.clear();
 }
 
-void AsmWriter::write_data_areas(const char* prefix)
+void AsmWriter::write_data_areas(OutputFile& file, const char* prefix)
 {
-    file_->print("%sDataStart label word\n", prefix);
+    file.print("%sDataStart label word\n", prefix);
     for (int i = 0; i < cell_count(); ++i) {
-        file_->print("%sDataStart_%d label word\n", prefix, i);
-        write_block(i);
-        file_->print("%sDataEnd_%d label word\n", prefix, i);
+        file.print("%sDataStart_%d label word\n", prefix, i);
+        write_block(file, i);
+        file.print("%sDataEnd_%d label word\n", prefix, i);
     }
-    file_->print("%sDataEnd label word\n", prefix);
+    file.print("%sDataEnd label word\n", prefix);
 }
 
-void AsmWriter::write_block(int i)
+void AsmWriter::write_block(OutputFile& file, int i)
 {
     const CellEntry& entry = cells_[i];
     if (entry.offset < 0) {
-        file_->write(pending_.data(), pending_.size());
+        file.write(pending_.data(), pending_.size());
         return;
     }
     char chunk[65536];
@@ -70,31 +70,25 @@ void AsmWriter::write_block(int i)
         std::size_t count = std::fread(chunk, 1, std::min<long>(left, sizeof chunk), spool_.get());
         if (count == 0)
             throw Failure("Can't read a temporary file\n");
-        file_->write(chunk, count);
+        file.write(chunk, count);
         left -= static_cast<long>(count);
     }
     std::fseek(spool_.get(), 0, SEEK_END);
 }
 
-OutputFile& AsmWriter::create_file(const std::string& path)
-{
-    file_ = std::make_unique<OutputFile>(path, "wb", "Can't create file");
-    return *file_;
-}
-
-void AsmWriter::write_header(const char* lwm_label, const char* vtp_label)
+void AsmWriter::write_header(OutputFile& file, const char* lwm_label, const char* vtp_label) const
 {
     const BBox& box = cells_.empty() ? requested_area_ : bounds_;
     const char* rule = ";-------------------------------------------------------------\n";
-    file_->print("%s", rule);
-    file_->print("; This file is created with Wavelace automatically.\n");
-    file_->print("; Do not modify me.\n");
-    file_->print("%s", rule);
-    file_->print("\n");
-    file_->print("include TDFMacros.inc\n");
-    file_->print("include TDFHeaders.inc\n");
-    file_->print("\n");
-    file_->print("BGLHeader %d, %d, %d, %d, %s, %s\n\n", static_cast<int>(std::ceil(box.north)),
+    file.print("%s", rule);
+    file.print("; This file is created with Wavelace automatically.\n");
+    file.print("; Do not modify me.\n");
+    file.print("%s", rule);
+    file.print("\n");
+    file.print("include TDFMacros.inc\n");
+    file.print("include TDFHeaders.inc\n");
+    file.print("\n");
+    file.print("BGLHeader %d, %d, %d, %d, %s, %s\n\n", static_cast<int>(std::ceil(box.north)),
                  static_cast<int>(std::floor(box.south)), static_cast<int>(std::ceil(box.east)),
                  static_cast<int>(std::floor(box.west)), lwm_label ? lwm_label : "TerrainHeaderStart",
                  vtp_label ? vtp_label : "TerrainHeaderStart");

@@ -46,19 +46,16 @@ protected:
         long offset, length; // the block's text in the spool, once it is there
     };
 
-    OutputFile& create_file(const std::string& path);
     // Either label may be null.
-    void write_header(const char* lwm_label, const char* vtp_label);
+    void write_header(OutputFile& file, const char* lwm_label, const char* vtp_label) const;
     const CellEntry& cell(int i) const { return cells_[i]; }
     // Every cell's block between its labels, prefix "LWM" or "VTP".
-    void write_data_areas(const char* prefix);
-
-    std::unique_ptr<OutputFile> file_;
+    void write_data_areas(OutputFile& file, const char* prefix);
 
 private:
     void spill_pending();
-    // Copies the text of cell i into the file being written.
-    void write_block(int i);
+    // Copies the text of cell i into the file.
+    void write_block(OutputFile& file, int i);
 
     std::vector<CellEntry> cells_;
     // The last block stays in memory until the next one comes.

@@ -30,17 +30,16 @@ void LwmBlock::point(int x, int y)
     line("\t\tLWMPoint %d, %d\n", x, y);
 }
 
-void LwmWriter::write(const std::string& path)
+void LwmWriter::write(OutputFile& file)
 {
-    OutputFile& file = create_file(path);
-    write_header("LWMHeader", nullptr);
+    write_header(file, "LWMHeader", nullptr);
     const char* rule = ";--------------------------------------------------------\n";
     file.print("LWMHeader label word\n");
     file.print("\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd\n\n");
     file.print("LWMStart  label word\n");
     file.print("DataStart label word\n\n");
     file.print("%s", rule);
-    write_data_areas("LWM");
+    write_data_areas(file, "LWM");
     int n = cell_count();
     file.print("%s", rule);
     file.print("\n");
@@ -55,5 +54,4 @@ void LwmWriter::write(const std::string& path)
     }
     file.print("LWMEnd label word\n");
     file.print(";EOF\n");
-    file.close();
 }

@@ -19,5 +19,6 @@ class LwmWriter : public AsmWriter {
 public:
     explicit LwmWriter(const BBox& requested_area) : AsmWriter(requested_area) {}
 
-    void write(const std::string& path);
+    // Writes the whole source into the file.
+    void write(OutputFile& file);
 };

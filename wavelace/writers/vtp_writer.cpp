@@ -32,16 +32,15 @@ void VtpBlock::wide_point_width(int width)
     line("\t\t\tVTPWidePointWidth %d\n", width);
 }
 
-void VtpWriter::write(const std::string& path)
+void VtpWriter::write(OutputFile& file)
 {
-    OutputFile& file = create_file(path);
     int n = cell_count();
-    write_header(nullptr, "VTPHeader");
+    write_header(file, nullptr, "VTPHeader");
     const char* rule = ";--------------------------------------------------------\n";
     file.print("VTPHeader label word\n");
     file.print("\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd\n\n");
     file.print("%s", rule);
-    write_data_areas("VTP");
+    write_data_areas(file, "VTP");
     file.print("%s\n", rule);
     file.print("VTPIndexStart label word\n");
     file.print("\tVTPIndexHeader %d, VTPIndexData, VTPDataStart\n", n);
@@ -62,5 +61,4 @@ void VtpWriter::write(const std::string& path)
                texture_name_.c_str());
     file.print("VTPEnd label word\n");
     file.print(";EOF\n");
-    file.close();
 }

@@ -24,7 +24,8 @@ public:
     {
     }
 
-    void write(const std::string& path);
+    // Writes the whole source into the file.
+    void write(OutputFile& file);
 
 private:
     std::string texture_name_;
