@@ -7,12 +7,16 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DWAVELACE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target bench_generator shoreextract wavelace
+cmake --build build-bench --parallel "$(nproc)" --target bench_generator bench_cell_text shoreextract wavelace
 bench=build-bench/bench/bench_generator
 $bench data/sample/tokyo.b 139 141 34.5 36.5
 $bench data/sample/world_i.b 22 28 36 41
 $bench data/sample/world_i.b -10 -5 36 44
 $bench data/sample/world_i.b 0 30 40 60
+
+# One cell's cost as its shoreline grows: linear work doubles with the vertices.
+echo "one cell holding one ring of N vertices"
+build-bench/bench/bench_cell_text 100000 200000 400000
 
 # Half the world: extraction, and wavelace's loading and normalisation of its
 # tens of thousands of rings (one cell is walked).

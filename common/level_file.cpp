@@ -23,7 +23,7 @@ constexpr double LATITUDE_MIN = -90 - HAIR, LATITUDE_MAX = 90 + HAIR;
 class TextScanner {
 public:
     explicit TextScanner(const std::string& text)
-        : begin_(text.c_str()), cursor_(text.c_str()), end_(text.c_str() + text.size())
+        : counted_(text.c_str()), cursor_(text.c_str()), end_(text.c_str() + text.size())
     {
     }
 
@@ -57,11 +57,14 @@ public:
         return cursor_ == end_;
     }
 
-    // The line of the next thing to read.
+    // The line of the next thing to read; counted on from the last call, so
+    // that asking before every number stays linear in the file.
     int line()
     {
         skip_space();
-        return 1 + static_cast<int>(std::count(begin_, cursor_, '\n'));
+        line_ += static_cast<int>(std::count(counted_, cursor_, '\n'));
+        counted_ = cursor_;
+        return line_;
     }
 
 private:
@@ -71,9 +74,10 @@ private:
             ++cursor_;
     }
 
-    const char* begin_;
+    const char* counted_;
     const char* cursor_;
     const char* end_;
+    int line_ = 1;
 };
 
 bool read_whole_file(std::FILE* file, std::string& text)

@@ -2,7 +2,9 @@
 # Installs what building and testing need, when it is missing (Debian or Ubuntu).
 set -euo pipefail
 
+# --fuzz adds clang with its libFuzzer runtime.
 packages=(g++ make cmake libgeos-dev libgtest-dev libgmock-dev)
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -13,7 +13,23 @@ namespace {
 
 const char* const SYNOPSIS = "datafile west east south north";
 
+std::vector<Option> option_table(ExtractorOptions& options)
+{
+    return {
+        {"i", "skip-id", true, "Specify last polygon number to be skipped",
+         [&](const char* value) { options.skip_id = lenient_int(value); }},
+        {"n", "no-smoothing", false, "Do not execute polygon smoothing", [&](const char*) { options.smoothing = false; }},
+        {"g", "grounding-line", false, "Take Antarctica's grounding line instead of its ice front",
+         [&](const char*) { options.antarctic_level = 6; }},
+    };
+}
+
 } // namespace
+
+std::vector<std::string> parse_extractor_options(int argc, char** argv, ExtractorOptions& options)
+{
+    return parse_options(argc, argv, option_table(options), SYNOPSIS);
+}
 
 ExtractorCommand read_extractor_command_line(int argc, char** argv)
 {
@@ -22,17 +38,9 @@ ExtractorCommand read_extractor_command_line(int argc, char** argv)
     std::fprintf(stderr, "\n");
 
     ExtractorCommand command;
-    ExtractorOptions& options = command.options;
-    const std::vector<Option> table = {
-        {"i", "skip-id", true, "Specify last polygon number to be skipped",
-         [&](const char* value) { options.skip_id = lenient_int(value); }},
-        {"n", "no-smoothing", false, "Do not execute polygon smoothing", [&](const char*) { options.smoothing = false; }},
-        {"g", "grounding-line", false, "Take Antarctica's grounding line instead of its ice front",
-         [&](const char*) { options.antarctic_level = 6; }},
-    };
-    std::vector<std::string> arguments = parse_options(argc, argv, table, SYNOPSIS);
+    std::vector<std::string> arguments = parse_extractor_options(argc, argv, command.options);
     if (arguments.size() != 5)
-        throw Failure(usage_text(argv[0], SYNOPSIS, table));
+        throw Failure(usage_text(argv[0], SYNOPSIS, option_table(command.options)));
     command.datafile = arguments[0];
     command.request = request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
                                   lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()));
@@ -58,6 +66,11 @@ BBox request_box(double west, double east, double south, double north)
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level)
 {
     GshhsReader reader(path);
+    return read_shoreline_levels(reader, box, skip_id, antarctic_level);
+}
+
+ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level)
+{
     bool wrap = box.west > 200.0;
     ShorelineLevels levels;
     GshhsPolygon polygon;
@@ -74,7 +87,7 @@ ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, 
     }
     if (reader.damaged())
         append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",
-                      path.c_str(), reader.damaged_id());
+                      reader.path().c_str(), reader.damaged_id());
     return levels;
 }
 

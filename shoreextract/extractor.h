@@ -7,6 +7,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+class GshhsReader;
 
 struct ExtractorOptions {
     // Polygons numbered this or lower are skipped.
@@ -22,6 +25,9 @@ struct ExtractorCommand {
     BBox request;
 };
 
+// Reads the leading options into options and returns the positional arguments.
+std::vector<std::string> parse_extractor_options(int argc, char** argv, ExtractorOptions& options);
+
 // Prints the banner, reads the options, the data file and the box, and
 // validates the box; a Failure carries the usage text or the error.
 ExtractorCommand read_extractor_command_line(int argc, char** argv);
@@ -36,6 +42,7 @@ struct ShorelineLevels {
     std::string warning;                   // the damaged file's warning, or empty
 };
 // Polygons of antarctic_level are read as land (level 1).
+ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level);
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level);
 
 // Moves every point to the middle of the edge that starts at it.

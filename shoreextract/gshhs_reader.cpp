@@ -151,24 +151,36 @@ std::optional<GshhsLayout> detect_gshhs_layout(const unsigned char* bytes, std::
     return layout;
 }
 
-GshhsReader::GshhsReader(const std::string& path) : path_(path), file_(path)
+GshhsReader::GshhsReader(const std::string& path)
+    : path_(path), file_(std::in_place, path), data_(file_->data()), size_(file_->size())
 {
-    std::optional<GshhsLayout> layout = detect_gshhs_layout(file_.data(), file_.size());
+    recognise();
+}
+
+GshhsReader::GshhsReader(const unsigned char* bytes, std::size_t size, const std::string& name)
+    : path_(name), data_(bytes), size_(size)
+{
+    recognise();
+}
+
+void GshhsReader::recognise()
+{
+    std::optional<GshhsLayout> layout = detect_gshhs_layout(data_, size_);
     if (!layout)
-        throw Failure("Unknown shoreline file format: %s\n", path.c_str());
+        throw Failure("Unknown shoreline file format: %s\n", path_.c_str());
     layout_ = *layout;
 }
 
 bool GshhsReader::next(GshhsPolygon& polygon, bool wrap)
 {
     std::size_t length = header_size(layout_);
-    if (damaged_id_ || file_.size() - next_at_ < length)
+    if (damaged_id_ || size_ - next_at_ < length)
         return false;
-    polygon.header = decode_header(file_.data() + next_at_, layout_);
+    polygon.header = decode_header(data_ + next_at_, layout_);
     polygon.points.clear();
     const GshhsHeader& header = polygon.header;
     points_at_ = next_at_ + length;
-    if (header.n < 0 || static_cast<unsigned long long>(header.n) * 8 > file_.size() - points_at_) {
+    if (header.n < 0 || static_cast<unsigned long long>(header.n) * 8 > size_ - points_at_) {
         damaged_id_ = header.id;
         return false;
     }
@@ -189,7 +201,7 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap)
 
 void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
 {
-    const unsigned char* bytes = file_.data() + points_at_;
+    const unsigned char* bytes = data_ + points_at_;
     bool greenwich = (polygon.header.greenwich & 1) != 0;
     polygon.points.resize(static_cast<std::size_t>(polygon.header.n));
     for (Point& p : polygon.points) {

@@ -53,6 +53,8 @@ class GshhsReader {
 public:
     // "Can't open file: %s" or "Unknown shoreline file format: %s".
     explicit GshhsReader(const std::string& path);
+    // Reads bytes that stay alive as long as the reader; name stands for the path in messages.
+    GshhsReader(const unsigned char* bytes, std::size_t size, const std::string& name);
 
     // The next polygon's header, its box brought into the longitude range of a
     // request west of Greenwich when wrap is set; the points are left empty. False
@@ -67,9 +69,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    void recognise();
+
     std::string path_;
-    MappedFile file_;
-    GshhsLayout layout_;
+    std::optional<MappedFile> file_;
+    const unsigned char* data_;
+    std::size_t size_;
+    GshhsLayout layout_ = GshhsLayout::Header40;
     std::size_t next_at_ = 0;   // where the next header starts
     std::size_t points_at_ = 0; // where the points of the last header start
     std::optional<int32_t> damaged_id_;

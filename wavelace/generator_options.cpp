@@ -58,9 +58,18 @@ GeneratorCommand read_command_line(int argc, char** argv)
     if (arguments.size() < 2 || arguments.size() > 4)
         throw Failure(usage_text(argv[0], SYNOPSIS, option_table(options)));
 
+    command.cells = rectangle_of(arguments, options.degree);
+    const CellRectangle& cells = command.cells;
+    std::fprintf(stderr, "cells: [%d,%d] - [%d, %d]\n", cells.west, cells.north, cells.east, cells.south);
+    validate_rectangle(cells);
+    return command;
+}
+
+CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree)
+{
     auto argument = [&](std::size_t k) { return arguments[k].c_str(); };
-    CellRectangle& cells = command.cells;
-    if (options.degree) {
+    CellRectangle cells{};
+    if (degree) {
         cells.west = longitude_to_column(lenient_double(argument(0)));
         cells.north = latitude_to_row(lenient_double(argument(1)));
         cells.east = arguments.size() > 2 ? longitude_to_column(lenient_double(argument(2))) : cells.west;
@@ -71,11 +80,13 @@ GeneratorCommand read_command_line(int argc, char** argv)
         cells.east = arguments.size() > 2 ? lenient_int(argument(2)) : cells.west;
         cells.south = arguments.size() > 3 ? lenient_int(argument(3)) : cells.north;
     }
+    return cells;
+}
 
-    std::fprintf(stderr, "cells: [%d,%d] - [%d, %d]\n", cells.west, cells.north, cells.east, cells.south);
+void validate_rectangle(const CellRectangle& cells)
+{
     if (cells.west < 0 || cells.east < cells.west || cells.east >= GRID_COLUMNS)
         throw Failure("Invalid u (longitude) value\n");
     if (cells.north < 0 || cells.south < cells.north || cells.south >= GRID_ROWS)
         throw Failure("Invalid v (latitude) value\n");
-    return command;
 }

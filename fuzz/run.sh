@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each of them for SECONDS (default 60)
+# at once, starting from the seeds in fuzz/corpus/. Fails on any crash, leak,
+# timeout or running out of memory; what a target finds is kept in
+# build-fuzz/findings/.
+#
+#   fuzz/run.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+scripts/setup.sh --fuzz
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAVELACE_FUZZ=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)"
+
+findings=build-fuzz/findings
+mkdir -p "$findings"
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
+pids=()
+targets=(gshhs_reader level_file clip cell options)
+for target in "${targets[@]}"; do
+    # The seeds stay as they are; what the run learns goes to a corpus of its own.
+    corpus=build-fuzz/corpus/$target
+    mkdir -p "$corpus"
+    build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
+        >"$findings/$target.log" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+    if wait "${pids[$i]}"; then
+        status=passed
+    else
+        status=FAILED
+        failed=$((failed + 1))
+    fi
+    runs=$(grep -E '^stat::number_of_executed_units' "$findings/${targets[$i]}.log" | awk '{print $2}')
+    cov=$(grep -oE 'cov: [0-9]+' "$findings/${targets[$i]}.log" | tail -n 1)
+    echo "fuzz_${targets[$i]}: $status, ${runs:-0} runs, ${cov:-cov: ?}"
+    [ "$status" = passed ] || tail -n 30 "$findings/${targets[$i]}.log"
+done
+echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
+[ $failed -eq 0 ]
