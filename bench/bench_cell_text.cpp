@@ -35,7 +35,7 @@ int main(int argc, char** argv)
                 ring.points.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
             }
             LevelSet levels;
-            levels.level(1).push_back(std::move(ring));
+            levels.set_level(1, {std::move(ring)});
             auto start = std::chrono::steady_clock::now();
             std::optional<CellOutput> output = process_cell(levels, 682, 154, GeneratorOptions());
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -92,6 +92,7 @@ int main(int argc, char** argv)
 
         StageTimes times;
         GeneratorOptions options;
+        CellProcessor processor;
         int cells = 0, with_data = 0;
         long long bytes = 0;
         for (int v = first_row; v <= last_row; ++v) {
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
             LevelSet row = global.clip(row_box);
             times.classification += seconds_since(start);
             for (int u = first_column; u <= last_column; ++u, ++cells) {
-                std::optional<CellOutput> cell = process_cell(row, u, v, options, &times);
+                std::optional<CellOutput> cell = processor.process(row, u, v, options, &times);
                 if (!cell)
                     continue;
                 ++with_data;

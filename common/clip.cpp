@@ -249,11 +249,20 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
 
 Rings clip(const Rings& rings, const BBox& box)
 {
+    std::vector<BBox> ring_boxes;
+    ring_boxes.reserve(rings.size());
+    for (const Ring& ring : rings)
+        ring_boxes.push_back(ring_box(ring));
+    return clip(rings, ring_boxes, box);
+}
+
+Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box)
+{
     Rings result;
     std::vector<Point> scratch;
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
         const Ring& shell = rings[first];
-        BBox shell_box = ring_box(shell);
+        const BBox& shell_box = ring_boxes[first];
         // Touching the box along an edge leaves no area inside it.
         if (!shell_box.intersects(box))
             return;

@@ -3,6 +3,8 @@
 #include "geometry.h"
 #include "rings.h"
 
+#include <vector>
+
 // Clipping and repair of rings, done by GEOS behind this interface. Each thread
 // gets its own GEOS context, so that cells can be clipped on several threads.
 
@@ -11,6 +13,8 @@
 // holes clockwise, each hole right after its outer ring) and has no repeated points.
 // A ring that covers the box and is itself a rectangle gives exactly the box's corners.
 Rings clip(const Rings& rings, const BBox& box);
+// The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
+Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box);
 
 // The rings rewritten as valid outer rings and holes of their even-odd area: a
 // self-intersecting ring is repaired into the rings that cover the area it

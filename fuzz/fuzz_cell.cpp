@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LevelSet levels;
         size_t part = size / LEVELS;
         for (int k = 1; k <= LEVELS; ++k)
-            levels.level(k) = normalize_even_odd(fuzzed_rings(data + (k - 1) * part, part, cell));
+            levels.set_level(k, normalize_even_odd(fuzzed_rings(data + (k - 1) * part, part, cell)));
         process_cell(levels.clip(cell), 682, 154, GeneratorOptions());
     } catch (const Failure&) {
     }

@@ -22,9 +22,9 @@ Points west_half(const BBox& b)
 
 ClassifiedCell classified(const Levels& levels)
 {
-    std::optional<ClassifiedCell> cell = classify_cell(make_levels(levels), 682, 154);
-    EXPECT_TRUE(cell.has_value());
-    return cell ? std::move(*cell) : ClassifiedCell();
+    ClassifiedCell cell;
+    EXPECT_TRUE(classify_cell(make_levels(levels), 682, 154, cell));
+    return cell;
 }
 
 } // namespace
@@ -56,36 +56,55 @@ TEST(Classification, KindsFollowTheLevelsFromTheOutsideIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(classified(c.levels).subcell(10, 10).kind, c.expected);
+        EXPECT_EQ(classified(c.levels).kind(10, 10), c.expected);
     }
 }
 
 TEST(Classification, SubcellsGetTheirOwnShoreline)
 {
     ClassifiedCell cell = classified({{west_half(CELL)}});
-    EXPECT_EQ(cell.subcell(0, 5).kind, SubCellKind::Land);
-    EXPECT_EQ(cell.subcell(15, 5).kind, SubCellKind::Land);
-    EXPECT_EQ(cell.subcell(16, 5).kind, SubCellKind::Water);
-    EXPECT_TRUE(equals_box(cell.subcell(15, 5).levels.level(1), subcell_box(CELL, 15, 5)));
-    EXPECT_TRUE(cell.subcell(31, 31).levels.level(1).empty());
+    EXPECT_EQ(cell.kind(0, 5), SubCellKind::Land);
+    EXPECT_EQ(cell.kind(15, 5), SubCellKind::Land);
+    EXPECT_EQ(cell.kind(16, 5), SubCellKind::Water);
+    // Only coast subcells keep a shoreline of their own.
+    EXPECT_TRUE(cell.subcell_levels(15, 5).level(1).empty());
+    EXPECT_TRUE(cell.subcell_levels(31, 31).level(1).empty());
     EXPECT_NEAR(covered_area(cell.levels.level(1)), (CELL.east - CELL.west) * (CELL.north - CELL.south) / 2, 1e-12);
+    EXPECT_EQ(cell.kind(15, 5), SubCellKind::Land);
 }
 
 TEST(Classification, ShorelineOnASubcellBorderMakesNoCoast)
 {
     double border = subcell_box(CELL, 8, 0).west;
     ClassifiedCell cell = classified({{box_points(CELL.west - 1, border, CELL.south - 1, CELL.north + 1)}});
-    EXPECT_EQ(cell.subcell(7, 9).kind, SubCellKind::Land);
-    EXPECT_EQ(cell.subcell(8, 9).kind, SubCellKind::Water);
+    EXPECT_EQ(cell.kind(7, 9), SubCellKind::Land);
+    EXPECT_EQ(cell.kind(8, 9), SubCellKind::Water);
 }
 
 TEST(Classification, NoDataIsDecidedOnTheRowsSet)
 {
-    EXPECT_FALSE(classify_cell(make_levels({}), 682, 154));
-    EXPECT_FALSE(classify_cell(make_levels({{box_points(CELL.west, CELL.east, CELL.south, CELL.north)}}), 682, 154));
+    ClassifiedCell cell;
+    EXPECT_FALSE(classify_cell(make_levels({}), 682, 154, cell));
+    EXPECT_FALSE(
+        classify_cell(make_levels({{box_points(CELL.west, CELL.east, CELL.south, CELL.north)}}), 682, 154, cell));
     // Open sea in a row that holds shoreline elsewhere still has data.
-    ClassifiedCell cell = classified({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}});
-    ASSERT_EQ(cell.subcells.size(), 1024u);
-    for (const SubCell& subcell : cell.subcells)
-        EXPECT_EQ(subcell.kind, SubCellKind::Water);
+    cell = classified({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}});
+    for (int i = 0; i < SUBCELLS; ++i)
+        for (int j = 0; j < SUBCELLS; ++j)
+            EXPECT_EQ(cell.kind(i, j), SubCellKind::Water);
+}
+
+TEST(Classification, OneCellsStorageServesTheNext)
+{
+    // A coastal cell, then open sea in the same storage: nothing of the first remains.
+    ClassifiedCell cell;
+    ASSERT_TRUE(classify_cell(make_levels({{west_half(CELL)}, {around(subcell_box(CELL, 3, 3), -1e-4)}}), 682, 154,
+                              cell));
+    EXPECT_EQ(cell.kind(3, 3), SubCellKind::LandCoast);
+    EXPECT_FALSE(cell.subcell_levels(3, 3).level(2).empty());
+    ASSERT_TRUE(classify_cell(make_levels({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}}), 682, 154,
+                              cell));
+    EXPECT_EQ(cell.kind(3, 3), SubCellKind::Water);
+    EXPECT_TRUE(cell.subcell_levels(3, 3).level(2).empty());
+    EXPECT_TRUE(cell.levels.level(1).empty());
 }

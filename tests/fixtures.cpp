@@ -59,7 +59,7 @@ LevelSet make_levels(const Levels& levels)
     LevelSet set;
     for (int k = 1; k <= LEVELS; ++k)
         if (k <= static_cast<int>(levels.size()))
-            set.level(k) = normalize_even_odd(rings_of(levels[k - 1]));
+            set.set_level(k, normalize_even_odd(rings_of(levels[k - 1])));
     return set;
 }
 

@@ -39,27 +39,24 @@ const BBox CELL = cell_box(682, 154);
 ClassifiedCell cell_of_kinds(SubCellKind kind, const std::vector<KindAt>& exceptions = {})
 {
     ClassifiedCell cell;
-    cell.u = 682;
-    cell.v = 154;
-    cell.box = CELL;
-    cell.subcells.resize(SUBCELLS * SUBCELLS);
-    for (SubCell& subcell : cell.subcells)
-        subcell.kind = kind;
+    cell.reset(682, 154);
+    for (int i = 0; i < SUBCELLS; ++i)
+        for (int j = 0; j < SUBCELLS; ++j)
+            cell.set_kind(i, j, kind);
     for (const auto& [i, j, k] : exceptions)
-        cell.subcell(i, j).kind = k;
+        cell.set_kind(i, j, k);
     return cell;
 }
 
 // Classifies the cell against the levels and plans its mask.
 std::string plan_levels(const Levels& levels, ClassifiedCell* classified = nullptr)
 {
-    std::optional<ClassifiedCell> cell = classify_cell(make_levels(levels), 682, 154);
-    EXPECT_TRUE(cell.has_value());
-    if (!cell)
-        return "";
+    ClassifiedCell cell;
+    EXPECT_TRUE(classify_cell(make_levels(levels), 682, 154, cell));
+    std::string text = plan_mask(cell, 1);
     if (classified)
-        *classified = *cell;
-    return plan_mask(*cell, 1);
+        *classified = std::move(cell);
+    return text;
 }
 
 // The lines written for subcell (i, j)'s coast polygons.
@@ -175,7 +172,7 @@ TEST(MaskPlanner, OnlyTheLevelsThatRunThroughASubcellAreWritten)
     std::string text = plan_levels({{box_points(CELL.west - 1, CELL.east + 1, CELL.south - 1, CELL.north + 1)},
                                     {box_points(s.west - 0.01, middle, s.south - 0.01, s.north + 0.01)}},
                                    &cell);
-    EXPECT_EQ(cell.subcell(9, 9).kind, SubCellKind::LandCoast);
+    EXPECT_EQ(cell.kind(9, 9), SubCellKind::LandCoast);
     std::string lines = coast_lines(text, 9, 9);
     EXPECT_THAT(lines, testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 9, 9\n\tLWMPoly2 4, 0, 0, -9999, 0\n"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6);

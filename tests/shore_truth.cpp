@@ -158,8 +158,8 @@ int hard_mismatches(const CellRaster& mask, const CellRaster& truth, const Level
             double px = (cell.west + (column + 0.5) / sx) * sx;
             double py = (cell.north - (row + 0.5) / sy) * sy;
             double nearest = 1e300;
-            for (const Rings& rings : levels.levels)
-                for (const Ring& ring : rings) {
+            for (int k = 1; k <= LEVELS; ++k)
+                for (const Ring& ring : levels.level(k)) {
                     const std::vector<Point>& v = ring.points;
                     for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
                         nearest = std::min(nearest, segment_distance(px, py, v[j], v[i], sx, sy));

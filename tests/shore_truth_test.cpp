@@ -100,7 +100,7 @@ TEST(ShoreTruth, RealCellsOfTokyoBay)
 {
     LevelSet levels;
     for (int k = 1; k <= LEVELS; ++k)
-        levels.level(k) = normalize_even_odd(read_level_file(std::string(FIXTURE_DIR) + "/tokyo_bay/" + level_file_name(k)));
+        levels.set_level(k, normalize_even_odd(read_level_file(std::string(FIXTURE_DIR) + "/tokyo_bay/" + level_file_name(k))));
     for (auto [u, v] : {std::pair(682, 154), std::pair(682, 155)}) {
         SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
         CellCheck check = check_cell(levels, u, v);

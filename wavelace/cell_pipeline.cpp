@@ -1,6 +1,5 @@
 #include "cell_pipeline.h"
 
-#include "classification.h"
 #include "mask_planner.h"
 
 #include <chrono>
@@ -30,21 +29,24 @@ private:
 
 } // namespace
 
-std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options,
-                                       StageTimes* times)
+std::optional<CellOutput> CellProcessor::process(const LevelSet& row_levels, int u, int v,
+                                                 const GeneratorOptions& options, StageTimes* times)
 {
     Laps laps(times);
-    std::optional<ClassifiedCell> cell = classify_cell(row_levels, u, v);
+    bool data = classify_cell(row_levels, u, v, cell_);
     laps.lap(&StageTimes::classification);
-    if (!cell)
+    if (!data)
         return std::nullopt;
     CellOutput output;
-    output.lwm = plan_mask(*cell, options.landwidth);
-    // The subcells' shoreline is only needed until the mask is planned.
-    cell->subcells = {};
+    output.lwm = plan_mask(cell_, options.landwidth);
     laps.lap(&StageTimes::mask);
-    output.polylines = cut_coastline(cell->levels, cell->box);
-    output.vtp = coastline_block(output.polylines, u, v, cell->box, options.texture_width);
+    output.polylines = cut_coastline(cell_.levels, cell_.box);
+    output.vtp = coastline_block(output.polylines, u, v, cell_.box, options.texture_width);
     laps.lap(&StageTimes::coastline);
     return output;
+}
+
+std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options)
+{
+    return CellProcessor().process(row_levels, u, v, options);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classification.h"
 #include "coastline.h"
 #include "generator_options.h"
 #include "level_set.h"
@@ -22,7 +23,18 @@ struct StageTimes {
     double coastline = 0;
 };
 
-// The stages of one cell, in their order: classification against the row's
-// shoreline, mask planning, coastline extraction. None when the cell has no data.
-std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options,
-                                       StageTimes* times = nullptr);
+// Runs cells through their stages, keeping its working storage from one cell
+// to the next. One per thread.
+class CellProcessor {
+public:
+    // The stages of one cell, in their order: classification against the row's
+    // shoreline, mask planning, coastline extraction. None when the cell has no data.
+    std::optional<CellOutput> process(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options,
+                                      StageTimes* times = nullptr);
+
+private:
+    ClassifiedCell cell_;
+};
+
+// One cell on its own, with storage of its own.
+std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options);

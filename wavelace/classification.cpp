@@ -2,6 +2,23 @@
 
 namespace {
 
+// The kind every subcell of a block has when the block's shoreline is uniform.
+SubCellKind uniform_kind(const LevelSet& levels)
+{
+    SubCellKind kind = SubCellKind::Water;
+    for (int k = 1; k <= LEVELS; ++k)
+        if (!levels.level(k).empty())
+            kind = is_land_level(k) ? SubCellKind::Land : SubCellKind::Water;
+    return kind;
+}
+
+void fill_kind(ClassifiedCell& cell, int i0, int j0, int size, SubCellKind kind)
+{
+    for (int i = i0; i < i0 + size; ++i)
+        for (int j = j0; j < j0 + size; ++j)
+            cell.set_kind(i, j, kind);
+}
+
 // Each stage only sees the polygons near its own quarter, which keeps the 1024
 // subcell clips cheap; subcell edges are exact, so every stage cuts along them.
 void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, int j0, int size)
@@ -10,34 +27,52 @@ void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, i
     for (int di = 0; di < size; di += half)
         for (int dj = 0; dj < size; dj += half) {
             int i = i0 + di, j = j0 + dj;
-            if (half == 1) {
-                cell.subcell(i, j).levels = block_levels.clip(subcell_box(cell.box, i, j));
-                continue;
+            BBox box = half == 1 ? subcell_box(cell.box, i, j) : block_box(cell.box, i, j, half);
+            LevelSet quarter = block_levels.clip(box);
+            if (quarter.is_uniform(box)) {
+                fill_kind(cell, i, j, half, uniform_kind(quarter));
+            } else if (half == 1) {
+                SubCellKind kind = subcell_kind(quarter, box);
+                cell.set_coast(i, j, kind, std::move(quarter));
+            } else {
+                clip_quarters(cell, quarter, i, j, half);
             }
-            clip_quarters(cell, block_levels.clip(block_box(cell.box, i, j, half)), i, j, half);
         }
 }
 
 } // namespace
 
-std::optional<ClassifiedCell> classify_cell(const LevelSet& row_levels, int u, int v)
+void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelSet levels)
+{
+    kinds_[index(i, j)] = kind;
+    subcell_levels_[index(i, j)] = std::move(levels);
+    coast_subcells_.push_back(index(i, j));
+}
+
+void ClassifiedCell::reset(int u_, int v_)
+{
+    u = u_;
+    v = v_;
+    box = cell_box(u, v);
+    levels = LevelSet();
+    kinds_.fill(SubCellKind::Water);
+    for (int index : coast_subcells_)
+        subcell_levels_[index] = LevelSet();
+    coast_subcells_.clear();
+}
+
+bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell)
 {
     BBox box = cell_box(u, v);
     if (row_levels.is_uniform(box))
-        return std::nullopt;
-    ClassifiedCell cell;
-    cell.u = u;
-    cell.v = v;
-    cell.box = box;
+        return false;
+    cell.reset(u, v);
     cell.levels = row_levels.clip(box);
-    cell.subcells.resize(SUBCELLS * SUBCELLS);
-    clip_quarters(cell, cell.levels, 0, 0, SUBCELLS);
-    for (int i = 0; i < SUBCELLS; ++i)
-        for (int j = 0; j < SUBCELLS; ++j) {
-            SubCell& subcell = cell.subcell(i, j);
-            subcell.kind = subcell_kind(subcell.levels, subcell_box(box, i, j));
-        }
-    return cell;
+    if (cell.levels.is_uniform(box))
+        fill_kind(cell, 0, 0, SUBCELLS, uniform_kind(cell.levels));
+    else
+        clip_quarters(cell, cell.levels, 0, 0, SUBCELLS);
+    return true;
 }
 
 SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell)

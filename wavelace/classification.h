@@ -4,11 +4,12 @@
 #include "grid.h"
 #include "level_set.h"
 
-#include <optional>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 // Bit 0: the surrounding surface is land; bit 1: a shoreline runs through.
-enum class SubCellKind : int {
+enum class SubCellKind : std::uint8_t {
     Water = 0,
     Land = 1,
     WaterCoast = 2,
@@ -25,28 +26,42 @@ inline bool is_coast(SubCellKind kind)
     return (static_cast<int>(kind) & 2) != 0;
 }
 
-struct SubCell {
-    SubCellKind kind = SubCellKind::Water;
-    LevelSet levels; // the subcell's own shoreline
-};
-
-// A cell with data: its shoreline and its subcells' kinds and shorelines.
-struct ClassifiedCell {
+// A cell with data: its shoreline, its subcells' kinds and the shoreline of each
+// coast subcell. Subcells that are all water or all land hold no shoreline of
+// their own. Made to be reused from cell to cell: the storage of one cell's
+// subcell shorelines serves the next.
+class ClassifiedCell {
+public:
     int u = 0;
     int v = 0;
     BBox box;
     LevelSet levels;
-    std::vector<SubCell> subcells; // subcell (i, j) at i * SUBCELLS + j
 
-    const SubCell& subcell(int i, int j) const { return subcells[i * SUBCELLS + j]; }
-    SubCell& subcell(int i, int j) { return subcells[i * SUBCELLS + j]; }
+    // Subcell (i, j): column i from the west, row j from the north.
+    SubCellKind kind(int i, int j) const { return kinds_[index(i, j)]; }
+    // Empty unless the subcell is a coast subcell.
+    const LevelSet& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
+
+    void set_kind(int i, int j, SubCellKind kind) { kinds_[index(i, j)] = kind; }
+    void set_coast(int i, int j, SubCellKind kind, LevelSet levels);
+    // Every subcell water, no subcell shoreline.
+    void reset(int u, int v);
+
+private:
+    static int index(int i, int j) { return i * SUBCELLS + j; }
+
+    std::array<SubCellKind, SUBCELLS * SUBCELLS> kinds_{};
+    std::vector<LevelSet> subcell_levels_ = std::vector<LevelSet>(SUBCELLS * SUBCELLS);
+    std::vector<int> coast_subcells_; // indices whose shoreline reset must clear
 };
 
 // Clips the row's shoreline to cell (u, v) and, through ever smaller quarters,
-// to each of its subcells, and classifies every subcell. None when the cell has
+// to each of its subcells, and classifies every subcell into cell. A quarter
+// whose shoreline is uniform (each level empty or the whole quarter) is not
+// clipped further: its subcells' kinds follow from it. False when the cell has
 // no data: the test looks at the row's set, so a row that holds any shoreline
 // gives data to every one of its cells.
-std::optional<ClassifiedCell> classify_cell(const LevelSet& row_levels, int u, int v);
+bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell);
 
 // The kind of a subcell from its own shoreline, the levels taken from the outside in.
 SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell);

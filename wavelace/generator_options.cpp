@@ -5,6 +5,7 @@
 #include "options.h"
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -35,10 +36,22 @@ std::vector<Option> option_table(GeneratorOptions& options)
          }},
         {"w", "texture-width", true, "Specify VTP texture width",
          [&](const char* value) { options.texture_width = lenient_int(value); }},
+        {"j", "jobs", true, "Number of cells processed at once (default: one per core)",
+         [&](const char* value) {
+             options.jobs = lenient_int(value);
+             if (options.jobs < 1)
+                 throw Failure("Invalid number of jobs: %s\n", value);
+         }},
     };
 }
 
 } // namespace
+
+int GeneratorOptions::default_jobs()
+{
+    unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
 
 std::vector<std::string> parse_generator_options(int argc, char** argv, GeneratorOptions& options)
 {

@@ -10,6 +10,10 @@ struct GeneratorOptions {
     std::string texture_name = "1029";
     int texture_width = 80;
     bool split_bgl = false;
+    // Cells processed at once; the output is the same for any number.
+    int jobs = default_jobs();
+
+    static int default_jobs();
 };
 
 // A validated rectangle of terrain cells: columns west..east, rows north..south.

@@ -5,19 +5,29 @@
 
 #include <cstdio>
 
+void LevelSet::set_level(int level, Rings rings)
+{
+    std::vector<BBox>& boxes = boxes_[level - 1];
+    boxes.clear();
+    boxes.reserve(rings.size());
+    for (const Ring& ring : rings)
+        boxes.push_back(ring_box(ring));
+    levels_[level - 1] = std::move(rings);
+}
+
 LevelSet LevelSet::clip(const BBox& box) const
 {
     LevelSet clipped;
-    for (int k = 0; k < LEVELS; ++k)
+    for (int k = 1; k <= LEVELS; ++k)
         // Most levels of most subcells are empty: skip the clipper for them.
-        if (!levels[k].empty())
-            clipped.levels[k] = ::clip(levels[k], box);
+        if (!level(k).empty())
+            clipped.set_level(k, ::clip(level(k), ring_boxes(k), box));
     return clipped;
 }
 
 bool LevelSet::is_uniform(const BBox& box) const
 {
-    for (const Rings& rings : levels)
+    for (const Rings& rings : levels_)
         if (!rings.empty() && !equals_box(rings, box))
             return false;
     return true;
@@ -38,7 +48,7 @@ LevelSet load_levels()
         std::string path = level_file_name(k);
         Rings rings = read_level_file(path);
         try {
-            loaded.level(k) = normalize_even_odd(std::move(rings));
+            loaded.set_level(k, normalize_even_odd(std::move(rings)));
         } catch (const Failure&) {
             throw Failure("Invalid level file: %s: its rings cannot be repaired\n", path.c_str());
         }

@@ -5,21 +5,28 @@
 #include "rings.h"
 
 #include <array>
+#include <vector>
 
 // The four shoreline levels of one area: 1 land, 2 lake, 3 island in a lake,
-// 4 pond on such an island.
-struct LevelSet {
-    std::array<Rings, LEVELS> levels;
-
+// 4 pond on such an island. Each level keeps the bounding box of each of its
+// rings, computed once when the level is set, so that clipping many boxes out
+// of one set does not measure its rings again.
+class LevelSet {
+public:
     // level is 1 to 4.
-    const Rings& level(int level) const { return levels[level - 1]; }
-    Rings& level(int level) { return levels[level - 1]; }
+    const Rings& level(int level) const { return levels_[level - 1]; }
+    const std::vector<BBox>& ring_boxes(int level) const { return boxes_[level - 1]; }
+    void set_level(int level, Rings rings);
 
     LevelSet clip(const BBox& box) const;
     // True when every level is empty or is exactly the box.
     bool is_uniform(const BBox& box) const;
     // "level=K Contour=... Vertices=..." for each level on standard error.
     void print_statistics() const;
+
+private:
+    std::array<Rings, LEVELS> levels_;
+    std::array<std::vector<BBox>, LEVELS> boxes_;
 };
 
 // Reads "level1.gpc" to "level4.gpc" from the working directory and normalises

@@ -17,7 +17,7 @@ public:
         for (int x = 0; x < SUBCELLS; ++x)
             for (int y = 0; y < SUBCELLS; ++y)
                 sums_[x + 1][y + 1] = sums_[x][y + 1] + sums_[x + 1][y] - sums_[x][y] +
-                                      (is_coast(cell.subcell(x, y).kind) ? 1 : 0);
+                                      (is_coast(cell.kind(x, y)) ? 1 : 0);
     }
 
     // Columns x0..x1 and rows y0..y1, inclusive.
@@ -38,7 +38,7 @@ void fill_block(LwmBlock& block, const ClassifiedCell& cell, SubcellFlags& fille
         return;
     for (int i = x; i < x + size; ++i)
         for (int j = y; j < y + size; ++j)
-            if (is_land_based(cell.subcell(i, j).kind))
+            if (is_land_based(cell.kind(i, j)))
                 return;
     block.fill(size, 0, x, y);
     for (int i = x; i < x + size; ++i)
@@ -56,10 +56,10 @@ void emit_land_square(LwmBlock& block, int i, int j)
     block.point(0, MASK_UNITS);
 }
 
-void emit_coast(LwmBlock& block, const SubCell& subcell, const BBox& box, int i, int j)
+void emit_coast(LwmBlock& block, const LevelSet& levels, const BBox& box, int i, int j)
 {
     for (int k = 1; k <= LEVELS; ++k) {
-        const Rings& rings = subcell.levels.level(k);
+        const Rings& rings = levels.level(k);
         if (rings.empty() || equals_box(rings, box))
             continue;
         block.draw_polygons(static_cast<int>(rings.size()), i, j);
@@ -92,7 +92,7 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
         CoastCounts coast(cell);
         for (int x = 0; x < SUBCELLS; ++x)
             for (int y = 0; y < SUBCELLS; ++y)
-                if (cell.subcell(x, y).kind == SubCellKind::Land &&
+                if (cell.kind(x, y) == SubCellKind::Land &&
                     coast.count(std::max(x - w, 0), std::max(y - w, 0), std::min(x + w, SUBCELLS - 1),
                                 std::min(y + w, SUBCELLS - 1)) > 0)
                     emit_land_square(block, x, y);
@@ -100,7 +100,7 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
 
     for (int x = 0; x < SUBCELLS; ++x)
         for (int y = 0; y < SUBCELLS; ++y)
-            if (is_coast(cell.subcell(x, y).kind))
-                emit_coast(block, cell.subcell(x, y), subcell_box(cell.box, x, y), x, y);
+            if (is_coast(cell.kind(x, y)))
+                emit_coast(block, cell.subcell_levels(x, y), subcell_box(cell.box, x, y), x, y);
     return block.release();
 }

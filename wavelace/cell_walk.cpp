@@ -1,0 +1,186 @@
+#include "cell_walk.h"
+
+#include "grid.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class Walk {
+public:
+    Walk(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options)
+        : cells_(cells), rectangle_levels_(rectangle_levels), options_(options),
+          columns_(cells.east - cells.west + 1), rows_(cells.south - cells.north + 1),
+          row_levels_(static_cast<std::size_t>(rows_)), row_once_(new std::once_flag[rows_])
+    {
+    }
+
+    int total() const { return columns_ * rows_; }
+    int u_of(int index) const { return cells_.west + index % columns_; }
+    int v_of(int index) const { return cells_.north + index / columns_; }
+
+    // Processes cell index; the row's shoreline is clipped by whoever needs it first.
+    CellResult process(CellProcessor& processor, int index)
+    {
+        CellResult result;
+        try {
+            int row = index / columns_;
+            std::call_once(row_once_[row], [&] {
+                int v = v_of(index);
+                BBox row_box = cell_box(cells_.west, v);
+                row_box.expand(cell_box(cells_.east, v));
+                row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
+            });
+            result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        return result;
+    }
+
+    // After the commit of cell index: a row whose last cell is committed is done.
+    void committed(int index)
+    {
+        if (index % columns_ == columns_ - 1)
+            row_levels_[index / columns_].reset();
+    }
+
+private:
+    CellRectangle cells_;
+    const LevelSet& rectangle_levels_;
+    const GeneratorOptions& options_;
+    int columns_;
+    int rows_;
+    std::vector<std::unique_ptr<LevelSet>> row_levels_;
+    std::unique_ptr<std::once_flag[]> row_once_;
+};
+
+// The cells in flight between the workers and the committing thread.
+class Window {
+public:
+    Window(int size, int total) : slots_(static_cast<std::size_t>(size)), total_(total) {}
+
+    // The next cell for a worker, or -1 when there is none left or the walk stopped.
+    int take()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        space_.wait(lock, [&] { return stopped_ || next_ >= total_ || next_ < committed_ + size(); });
+        if (stopped_ || next_ >= total_)
+            return -1;
+        return next_++;
+    }
+
+    void put(int index, CellResult result)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Slot& slot = slots_[static_cast<std::size_t>(index % size())];
+            slot.result = std::move(result);
+            slot.done = true;
+        }
+        done_.notify_one();
+    }
+
+    // Waits for cell index, the next one in walk order, and frees its place.
+    CellResult collect(int index)
+    {
+        CellResult result;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            Slot& slot = slots_[static_cast<std::size_t>(index % size())];
+            done_.wait(lock, [&] { return slot.done; });
+            result = std::move(slot.result);
+            slot = Slot();
+            committed_ = index + 1;
+        }
+        space_.notify_all();
+        return result;
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopped_ = true;
+        }
+        space_.notify_all();
+    }
+
+private:
+    struct Slot {
+        bool done = false;
+        CellResult result;
+    };
+
+    int size() const { return static_cast<int>(slots_.size()); }
+
+    std::mutex mutex_;
+    std::condition_variable space_;
+    std::condition_variable done_;
+    std::vector<Slot> slots_;
+    int total_;
+    int next_ = 0;
+    int committed_ = 0;
+    bool stopped_ = false;
+};
+
+// Joins the workers however the walk ends.
+class Workers {
+public:
+    explicit Workers(Window& window) : window_(window) {}
+    ~Workers()
+    {
+        window_.stop();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    template <typename Body>
+    void start(int count, Body body)
+    {
+        for (int k = 0; k < count; ++k)
+            threads_.emplace_back(body);
+    }
+
+private:
+    Window& window_;
+    std::vector<std::thread> threads_;
+};
+
+} // namespace
+
+void walk_cells(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options,
+                int jobs, const CellCommit& commit)
+{
+    Walk walk(cells, rectangle_levels, options);
+    if (jobs <= 1) {
+        CellProcessor processor;
+        for (int index = 0; index < walk.total(); ++index) {
+            CellResult result = walk.process(processor, index);
+            commit(walk.u_of(index), walk.v_of(index), result);
+            walk.committed(index);
+        }
+        return;
+    }
+
+    // Enough cells ahead that a slow coastal cell does not leave the others idle.
+    Window window(std::max(64, 16 * jobs), walk.total());
+    Workers workers(window);
+    workers.start(jobs, [&] {
+        CellProcessor processor;
+        for (int index = window.take(); index >= 0; index = window.take())
+            window.put(index, walk.process(processor, index));
+    });
+    for (int index = 0; index < walk.total(); ++index) {
+        CellResult result = window.collect(index);
+        commit(walk.u_of(index), walk.v_of(index), result);
+        walk.committed(index);
+    }
+}
