@@ -2,6 +2,7 @@
 
 #include "failure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -69,6 +70,36 @@ void OutputFile::write(const void* bytes, std::size_t count)
         write_failed();
 }
 
+void OutputFile::copy_from(int fd, long offset, std::size_t length)
+{
+    if (length == 0)
+        return;
+    if (std::fflush(file_) != 0)
+        write_failed();
+    int out = fileno(file_);
+    off_t from = offset;
+    while (length > 0) {
+        ssize_t copied = copy_file_range(fd, &from, out, nullptr, length, 0);
+        if (copied <= 0)
+            break;
+        length -= static_cast<std::size_t>(copied);
+    }
+    // Where the kernel cannot copy between these files, the bytes pass through here.
+    char chunk[65536];
+    while (length > 0) {
+        ssize_t got = pread(fd, chunk, std::min(length, sizeof chunk), from);
+        if (got <= 0)
+            throw Failure("Can't read a temporary file\n");
+        from += got;
+        length -= static_cast<std::size_t>(got);
+        if (::write(out, chunk, static_cast<std::size_t>(got)) != got)
+            write_failed();
+    }
+    // The stream writes on where the descriptor now stands.
+    if (std::fseek(file_, 0, SEEK_END) != 0)
+        write_failed();
+}
+
 void OutputFile::print(const char* format, ...)
 {
     va_list args;
@@ -99,6 +130,46 @@ void OutputFile::commit()
     temporary_.clear();
 }
 
+void OutputFile::replace_front(std::size_t old_length, const std::string& front)
+{
+    if (front.size() == old_length) {
+        int fd = open(temporary_.c_str(), O_WRONLY | O_CLOEXEC);
+        bool written = fd >= 0 && pwrite(fd, front.data(), front.size(), 0) == static_cast<ssize_t>(front.size());
+        if (fd < 0 || ::close(fd) != 0 || !written)
+            write_failed();
+        return;
+    }
+    // Another length: the rest moves into a new temporary file behind the new front.
+    int old_fd = open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (old_fd < 0)
+        write_failed();
+    struct stat status {};
+    fstat(old_fd, &status);
+    std::string old_temporary = temporary_;
+    int fd = create_temporary(path_, temporary_);
+    if (fd < 0) {
+        ::close(old_fd);
+        temporary_ = old_temporary;
+        write_failed();
+    }
+    file_ = fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        ::close(old_fd);
+        write_failed();
+    }
+    unlink(old_temporary.c_str());
+    try {
+        write(front.data(), front.size());
+        copy_from(old_fd, static_cast<long>(old_length), static_cast<std::size_t>(status.st_size) - old_length);
+    } catch (...) {
+        ::close(old_fd);
+        throw;
+    }
+    ::close(old_fd);
+    close();
+}
+
 void OutputFile::write_failed() const
 {
     throw Failure("Can't write file: %s\n", path_.c_str());
@@ -108,6 +179,11 @@ OutputFile& OutputBatch::create(const std::string& path, const char* open_failur
 {
     files_.push_back(std::make_unique<OutputFile>(path, open_failure));
     return *files_.back();
+}
+
+void OutputBatch::adopt(std::unique_ptr<OutputFile> file)
+{
+    files_.push_back(std::move(file));
 }
 
 void OutputBatch::commit()

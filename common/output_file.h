@@ -22,11 +22,19 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     void write(const void* bytes, std::size_t count);
+    // Appends length bytes of the open file fd from offset, copied by the
+    // kernel where it can.
+    void copy_from(int fd, long offset, std::size_t length);
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Flushes and closes, checking both.
     void close();
     // Closes when still open and gives the file its final name.
     void commit();
+    // After close: the file's first old_length bytes become front, in place
+    // when the lengths agree. Only for a file written under a temporary name.
+    void replace_front(std::size_t old_length, const std::string& front);
+    // Whether the file is written under a temporary name, as a regular file.
+    bool replaceable() const { return !temporary_.empty(); }
 
     const std::string& path() const { return path_; }
 
@@ -43,6 +51,8 @@ private:
 class OutputBatch {
 public:
     OutputFile& create(const std::string& path, const char* open_failure);
+    // Takes a file made elsewhere into the batch, after those it holds.
+    void adopt(std::unique_ptr<OutputFile> file);
     void commit();
 
 private:

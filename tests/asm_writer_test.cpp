@@ -156,3 +156,38 @@ TEST(AsmWriter, SpooledBlocksComeBackWholeAndInOrder)
     const std::string end = "LWMDataEnd label word\n";
     EXPECT_EQ(written.find(end), start + data_areas.size() - end.size());
 }
+
+TEST(AsmWriter, AStreamedSourceIsTheSourceWrittenAtTheEnd)
+{
+    // The header is made for the requested area before any cell comes; the
+    // cells' own bounds may keep it, change it in place or change its length.
+    const BBox requested(0.0, 1.40625, -0.3515625, 1.0546875);
+    struct Case {
+        const char* name;
+        std::vector<BBox> cells;
+    };
+    const Case cases[] = {
+        {"the cells fill the area", {BBox(0.0, 0.46875, 0.703125, 1.0546875), BBox(0.9375, 1.40625, -0.3515625, 0.0)}},
+        {"another bound, as long", {BBox(0.0, 0.46875, -0.3515625, 0.0)}},
+        {"another bound, shorter", {BBox(0.0, 1.40625, 0.0, 1.0546875)}},
+        {"no cell", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkDir dir;
+        LwmWriter spooled(requested), streamed(requested);
+        streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"));
+        for (std::size_t i = 0; i < c.cells.size(); ++i) {
+            LwmBlock block;
+            block.fill(1, 0, static_cast<int>(i), 3);
+            std::string text = block.release();
+            spooled.add_cell(400 + static_cast<int>(i), 255, c.cells[i], text);
+            streamed.add_cell(400 + static_cast<int>(i), 255, c.cells[i], text);
+        }
+        OutputFile file("spooled.asm", "Can't create file");
+        spooled.write(file);
+        file.commit();
+        streamed.finish()->commit();
+        EXPECT_EQ(read_file("streamed.asm"), read_file("spooled.asm"));
+    }
+}

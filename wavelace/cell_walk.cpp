@@ -11,6 +11,11 @@
 
 namespace {
 
+// Cells are handed out in runs along a row, so that the workers meet at the
+// window's lock once per run rather than once per cell: open-sea cells take
+// microseconds.
+constexpr int RUN = 32;
+
 class Walk {
 public:
     Walk(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options)
@@ -23,6 +28,16 @@ public:
     int total() const { return columns_ * rows_; }
     int u_of(int index) const { return cells_.west + index % columns_; }
     int v_of(int index) const { return cells_.north + index / columns_; }
+
+    // Runs of up to RUN cells, none across the end of a row.
+    int runs_per_row() const { return (columns_ + RUN - 1) / RUN; }
+    int run_count() const { return runs_per_row() * rows_; }
+    int run_first(int run) const { return run / runs_per_row() * columns_ + run % runs_per_row() * RUN; }
+    int run_end(int run) const
+    {
+        int row_end = (run / runs_per_row() + 1) * columns_;
+        return std::min(run_first(run) + RUN, row_end);
+    }
 
     // Processes cell index; the row's shoreline is clipped by whoever needs it first.
     CellResult process(CellProcessor& processor, int index)
@@ -37,6 +52,9 @@ public:
                 row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
             });
             result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);
+            // The run writes the blocks; the polylines they came from need not wait in the window.
+            if (result.output)
+                result.output->polylines = {};
         } catch (...) {
             result.error = std::current_exception();
         }
@@ -65,7 +83,7 @@ class Window {
 public:
     Window(int size, int total) : slots_(static_cast<std::size_t>(size)), total_(total) {}
 
-    // The next cell for a worker, or -1 when there is none left or the walk stopped.
+    // The next run for a worker, or -1 when there is none left or the walk stopped.
     int take()
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -75,31 +93,31 @@ public:
         return next_++;
     }
 
-    void put(int index, CellResult result)
+    void put(int index, std::vector<CellResult> results)
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             Slot& slot = slots_[static_cast<std::size_t>(index % size())];
-            slot.result = std::move(result);
+            slot.results = std::move(results);
             slot.done = true;
         }
         done_.notify_one();
     }
 
-    // Waits for cell index, the next one in walk order, and frees its place.
-    CellResult collect(int index)
+    // Waits for run index, the next one in walk order, and frees its place.
+    std::vector<CellResult> collect(int index)
     {
-        CellResult result;
+        std::vector<CellResult> results;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             Slot& slot = slots_[static_cast<std::size_t>(index % size())];
             done_.wait(lock, [&] { return slot.done; });
-            result = std::move(slot.result);
+            results = std::move(slot.results);
             slot = Slot();
             committed_ = index + 1;
         }
-        space_.notify_all();
-        return result;
+        space_.notify_one();
+        return results;
     }
 
     void stop()
@@ -114,7 +132,7 @@ public:
 private:
     struct Slot {
         bool done = false;
-        CellResult result;
+        std::vector<CellResult> results;
     };
 
     int size() const { return static_cast<int>(slots_.size()); }
@@ -170,17 +188,23 @@ void walk_cells(const CellRectangle& cells, const LevelSet& rectangle_levels, co
         return;
     }
 
-    // Enough cells ahead that a slow coastal cell does not leave the others idle.
-    Window window(std::max(64, 16 * jobs), walk.total());
+    // Enough runs ahead that a slow coastal run does not leave the others idle.
+    Window window(4 * jobs, walk.run_count());
     Workers workers(window);
     workers.start(jobs, [&] {
         CellProcessor processor;
-        for (int index = window.take(); index >= 0; index = window.take())
-            window.put(index, walk.process(processor, index));
+        for (int run = window.take(); run >= 0; run = window.take()) {
+            std::vector<CellResult> results;
+            for (int index = walk.run_first(run); index < walk.run_end(run); ++index)
+                results.push_back(walk.process(processor, index));
+            window.put(run, std::move(results));
+        }
     });
-    for (int index = 0; index < walk.total(); ++index) {
-        CellResult result = window.collect(index);
-        commit(walk.u_of(index), walk.v_of(index), result);
-        walk.committed(index);
+    for (int run = 0; run < walk.run_count(); ++run) {
+        std::vector<CellResult> results = window.collect(run);
+        for (int index = walk.run_first(run), k = 0; index < walk.run_end(run); ++index, ++k) {
+            commit(walk.u_of(index), walk.v_of(index), results[static_cast<std::size_t>(k)]);
+            walk.committed(index);
+        }
     }
 }

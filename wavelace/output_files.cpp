@@ -1,5 +1,7 @@
 #include "output_files.h"
 
+#include "failure.h"
+
 #include <cstdio>
 
 namespace {
@@ -15,27 +17,49 @@ std::string source_name(const char* kind, int a, int b, int c, int d)
     return name;
 }
 
+// The file a writer streams into: only one written under a temporary name, so
+// that a target that cannot be a file fails where it did, when it is written.
+std::unique_ptr<OutputFile> stream_file(const std::string& name)
+{
+    try {
+        auto file = std::make_unique<OutputFile>(name, "Can't create file");
+        if (file->replaceable())
+            return file;
+    } catch (const Failure&) {
+    }
+    return nullptr;
+}
+
 } // namespace
 
 OutputFiles::OutputFiles(const GeneratorOptions& options, const CellRectangle& cells, const BBox& area)
     : options_(options), cells_(cells), area_(area), script_("compile.bat", "Can't open file")
 {
     replace_writers();
+    if (options_.split_bgl)
+        return;
+    if (auto lwm = stream_file(source_name("lwm", cells.west, cells.north, cells.east, cells.south)))
+        lwm_->stream_into(std::move(lwm));
+    if (auto vtp = stream_file(source_name("vtp", cells.west, cells.north, cells.east, cells.south)))
+        vtp_->stream_into(std::move(vtp));
+}
+
+void OutputFiles::write_source(AsmWriter& writer, const std::string& name)
+{
+    if (writer.streaming()) {
+        sources_.adopt(writer.finish());
+    } else {
+        OutputFile& file = sources_.create(name, "Can't create file");
+        writer.write(file);
+        file.close();
+    }
+    script_.print("bglc %s\n", name.c_str());
 }
 
 void OutputFiles::write_sources(int a, int b, int c, int d)
 {
-    std::string name = source_name("lwm", a, b, c, d);
-    OutputFile& lwm = sources_.create(name, "Can't create file");
-    lwm_->write(lwm);
-    lwm.close();
-    script_.print("bglc %s\n", name.c_str());
-
-    name = source_name("vtp", a, b, c, d);
-    OutputFile& vtp = sources_.create(name, "Can't create file");
-    vtp_->write(vtp);
-    vtp.close();
-    script_.print("bglc %s\n", name.c_str());
+    write_source(*lwm_, source_name("lwm", a, b, c, d));
+    write_source(*vtp_, source_name("vtp", a, b, c, d));
 }
 
 void OutputFiles::replace_writers()

@@ -11,9 +11,11 @@
 
 // The sources of a run and its build script. The current pair of source writers
 // is written out once for the whole rectangle, or with split_bgl once per cell
-// with data; every source written gets its "bglc" line in the script. All files
-// take their final names only in commit, the sources first and the script last,
-// so that a failed run leaves the previous run's files as they were.
+// with data; every source written gets its "bglc" line in the script. The
+// sources of the whole rectangle are streamed into their files during the walk
+// where those can be written under a temporary name. All files take their final
+// names only in commit, the sources first and the script last, so that a failed
+// run leaves the previous run's files as they were.
 class OutputFiles {
 public:
     // Creates the build script.
@@ -30,6 +32,7 @@ public:
 private:
     // Writes both sources under names from a, b (and c, d when c >= 0).
     void write_sources(int a, int b, int c, int d);
+    void write_source(AsmWriter& writer, const std::string& name);
     void replace_writers();
 
     const GeneratorOptions& options_;

@@ -22,10 +22,18 @@ void TextBlock::line(const char* format, ...)
 
 void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
 {
+    int index = cell_count();
+    bounds_.expand(bbox);
+    if (stream_) {
+        stream_->print("%sDataStart_%d label word\n", prefix_, index);
+        stream_->write(text.data(), text.size());
+        stream_->print("%sDataEnd_%d label word\n", prefix_, index);
+        cells_.push_back({u, v, -1, 0});
+        return;
+    }
     spill_pending();
     pending_ = std::move(text);
     cells_.push_back({u, v, -1, static_cast<long>(pending_.size())});
-    bounds_.expand(bbox);
 }
 
 void AsmWriter::spill_pending()
@@ -45,15 +53,18 @@ void AsmWriter::spill_pending()
     pending_.clear();
 }
 
-void AsmWriter::write_data_areas(OutputFile& file, const char* prefix)
+void AsmWriter::write(OutputFile& file)
 {
-    file.print("%sDataStart label word\n", prefix);
+    std::string text = preamble(header_box());
+    file.write(text.data(), text.size());
+    file.print("%sDataStart label word\n", prefix_);
     for (int i = 0; i < cell_count(); ++i) {
-        file.print("%sDataStart_%d label word\n", prefix, i);
+        file.print("%sDataStart_%d label word\n", prefix_, i);
         write_block(file, i);
-        file.print("%sDataEnd_%d label word\n", prefix, i);
+        file.print("%sDataEnd_%d label word\n", prefix_, i);
     }
-    file.print("%sDataEnd label word\n", prefix);
+    file.print("%sDataEnd label word\n", prefix_);
+    write_tail(file);
 }
 
 void AsmWriter::write_block(OutputFile& file, int i)
@@ -63,33 +74,45 @@ void AsmWriter::write_block(OutputFile& file, int i)
         file.write(pending_.data(), pending_.size());
         return;
     }
-    char chunk[65536];
-    std::fflush(spool_.get());
-    std::fseek(spool_.get(), entry.offset, SEEK_SET);
-    for (long left = entry.length; left > 0;) {
-        std::size_t count = std::fread(chunk, 1, std::min<long>(left, sizeof chunk), spool_.get());
-        if (count == 0)
-            throw Failure("Can't read a temporary file\n");
-        file.write(chunk, count);
-        left -= static_cast<long>(count);
-    }
-    std::fseek(spool_.get(), 0, SEEK_END);
+    if (std::fflush(spool_.get()) != 0)
+        throw Failure("Can't write a temporary file\n");
+    file.copy_from(fileno(spool_.get()), entry.offset, static_cast<std::size_t>(entry.length));
 }
 
-void AsmWriter::write_header(OutputFile& file, const char* lwm_label, const char* vtp_label) const
+void AsmWriter::stream_into(std::unique_ptr<OutputFile> file)
 {
-    const BBox& box = cells_.empty() ? requested_area_ : bounds_;
+    stream_ = std::move(file);
+    std::string text = preamble(requested_area_);
+    streamed_preamble_ = text.size();
+    stream_->write(text.data(), text.size());
+    stream_->print("%sDataStart label word\n", prefix_);
+}
+
+std::unique_ptr<OutputFile> AsmWriter::finish()
+{
+    stream_->print("%sDataEnd label word\n", prefix_);
+    write_tail(*stream_);
+    stream_->close();
+    std::string text = preamble(header_box());
+    if (text != preamble(requested_area_))
+        stream_->replace_front(streamed_preamble_, text);
+    return std::move(stream_);
+}
+
+std::string AsmWriter::header(const BBox& box, const char* lwm_label, const char* vtp_label)
+{
     const char* rule = ";-------------------------------------------------------------\n";
-    file.print("%s", rule);
-    file.print("; This file is created with Wavelace automatically.\n");
-    file.print("; Do not modify me.\n");
-    file.print("%s", rule);
-    file.print("\n");
-    file.print("include TDFMacros.inc\n");
-    file.print("include TDFHeaders.inc\n");
-    file.print("\n");
-    file.print("BGLHeader %d, %d, %d, %d, %s, %s\n\n", static_cast<int>(std::ceil(box.north)),
-                 static_cast<int>(std::floor(box.south)), static_cast<int>(std::ceil(box.east)),
-                 static_cast<int>(std::floor(box.west)), lwm_label ? lwm_label : "TerrainHeaderStart",
-                 vtp_label ? vtp_label : "TerrainHeaderStart");
+    std::string text = rule;
+    text += "; This file is created with Wavelace automatically.\n";
+    text += "; Do not modify me.\n";
+    text += rule;
+    text += "\n";
+    text += "include TDFMacros.inc\n";
+    text += "include TDFHeaders.inc\n";
+    text += "\n";
+    append_format(text, "BGLHeader %d, %d, %d, %d, %s, %s\n\n", static_cast<int>(std::ceil(box.north)),
+                  static_cast<int>(std::floor(box.south)), static_cast<int>(std::ceil(box.east)),
+                  static_cast<int>(std::floor(box.west)), lwm_label ? lwm_label : "TerrainHeaderStart",
+                  vtp_label ? vtp_label : "TerrainHeaderStart");
+    return text;
 }

@@ -23,39 +23,56 @@ private:
 };
 
 // Collects one block of text per cell and writes the framing shared by both
-// sources. A finished block waits in a temporary file, so that a large
-// rectangle does not hold all its text in memory.
+// sources: the header, the data areas between their labels, and what a source
+// adds after them. Blocks either wait in a temporary file until write, so that
+// a large rectangle does not hold all its text in memory, or, once stream_into
+// gives the writer its file, go straight into that file behind a header made
+// for the requested area, which finish mends if the cells' bounds need another.
 class AsmWriter {
 public:
+    virtual ~AsmWriter() = default;
     AsmWriter(const AsmWriter&) = delete;
     AsmWriter& operator=(const AsmWriter&) = delete;
 
     // Adds a cell's block; bbox is the cell's bounds, which the header encloses.
     void add_cell(int u, int v, const BBox& bbox, std::string text);
 
+    // Writes the whole source into the file.
+    void write(OutputFile& file);
+
+    // Before the first cell: blocks go into file as they come.
+    void stream_into(std::unique_ptr<OutputFile> file);
+    // Completes the streamed source and hands its file back, closed.
+    std::unique_ptr<OutputFile> finish();
+    bool streaming() const { return stream_ != nullptr; }
+
     int cell_count() const { return static_cast<int>(cells_.size()); }
     const BBox& bounds() const { return bounds_; }
 
 protected:
     // requested_area stands in for the bounds of a writer that receives no cell.
-    explicit AsmWriter(const BBox& requested_area) : requested_area_(requested_area) {}
-    ~AsmWriter() = default;
+    // prefix is "LWM" or "VTP", the start of the data labels.
+    AsmWriter(const BBox& requested_area, const char* prefix) : requested_area_(requested_area), prefix_(prefix) {}
 
     struct CellEntry {
         int u, v;
         long offset, length; // the block's text in the spool, once it is there
     };
 
-    // Either label may be null.
-    void write_header(OutputFile& file, const char* lwm_label, const char* vtp_label) const;
+    // The source's text before its data areas, its header enclosing box.
+    virtual std::string preamble(const BBox& box) const = 0;
+    // The source's text after its data areas.
+    virtual void write_tail(OutputFile& file) const = 0;
+
+    // The comment block, the includes and the BGLHeader line; either label may be null.
+    static std::string header(const BBox& box, const char* lwm_label, const char* vtp_label);
     const CellEntry& cell(int i) const { return cells_[i]; }
-    // Every cell's block between its labels, prefix "LWM" or "VTP".
-    void write_data_areas(OutputFile& file, const char* prefix);
 
 private:
     void spill_pending();
     // Copies the text of cell i into the file.
     void write_block(OutputFile& file, int i);
+    const BBox& header_box() const { return cells_.empty() ? requested_area_ : bounds_; }
 
     std::vector<CellEntry> cells_;
     // The last block stays in memory until the next one comes.
@@ -64,4 +81,7 @@ private:
     long spool_length_ = 0;
     BBox bounds_;
     BBox requested_area_;
+    const char* prefix_;
+    std::unique_ptr<OutputFile> stream_;
+    std::size_t streamed_preamble_ = 0; // the length of the header the stream began with
 };

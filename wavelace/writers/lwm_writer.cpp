@@ -1,5 +1,11 @@
 #include "lwm_writer.h"
 
+namespace {
+
+const char* const RULE = ";--------------------------------------------------------\n";
+
+} // namespace
+
 void LwmBlock::fill(int size, int value, int x, int y)
 {
     if (size == 1)
@@ -30,18 +36,21 @@ void LwmBlock::point(int x, int y)
     line("\t\tLWMPoint %d, %d\n", x, y);
 }
 
-void LwmWriter::write(OutputFile& file)
+std::string LwmWriter::preamble(const BBox& box) const
 {
-    write_header(file, "LWMHeader", nullptr);
-    const char* rule = ";--------------------------------------------------------\n";
-    file.print("LWMHeader label word\n");
-    file.print("\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd\n\n");
-    file.print("LWMStart  label word\n");
-    file.print("DataStart label word\n\n");
-    file.print("%s", rule);
-    write_data_areas(file, "LWM");
+    std::string text = header(box, "LWMHeader", nullptr);
+    text += "LWMHeader label word\n";
+    text += "\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd\n\n";
+    text += "LWMStart  label word\n";
+    text += "DataStart label word\n\n";
+    text += RULE;
+    return text;
+}
+
+void LwmWriter::write_tail(OutputFile& file) const
+{
     int n = cell_count();
-    file.print("%s", rule);
+    file.print("%s", RULE);
     file.print("\n");
     file.print("LWMIndexStart label word\n");
     file.print("\tLWMIndexHeader %d, LWMIndexData\n", n);

@@ -17,8 +17,9 @@ public:
 // The land/water mask source: one data area per cell and an index of cell ids.
 class LwmWriter : public AsmWriter {
 public:
-    explicit LwmWriter(const BBox& requested_area) : AsmWriter(requested_area) {}
+    explicit LwmWriter(const BBox& requested_area) : AsmWriter(requested_area, "LWM") {}
 
-    // Writes the whole source into the file.
-    void write(OutputFile& file);
+private:
+    std::string preamble(const BBox& box) const override;
+    void write_tail(OutputFile& file) const override;
 };

@@ -1,5 +1,11 @@
 #include "vtp_writer.h"
 
+namespace {
+
+const char* const RULE = ";--------------------------------------------------------\n";
+
+} // namespace
+
 void VtpBlock::data_area(int column, int row, int texture_count, int area_flag)
 {
     line("\tVTPDataArea %d, %d, %d, %d\n", 1, area_flag, column, row);
@@ -32,16 +38,19 @@ void VtpBlock::wide_point_width(int width)
     line("\t\t\tVTPWidePointWidth %d\n", width);
 }
 
-void VtpWriter::write(OutputFile& file)
+std::string VtpWriter::preamble(const BBox& box) const
+{
+    std::string text = header(box, nullptr, "VTPHeader");
+    text += "VTPHeader label word\n";
+    text += "\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd\n\n";
+    text += RULE;
+    return text;
+}
+
+void VtpWriter::write_tail(OutputFile& file) const
 {
     int n = cell_count();
-    write_header(file, nullptr, "VTPHeader");
-    const char* rule = ";--------------------------------------------------------\n";
-    file.print("VTPHeader label word\n");
-    file.print("\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd\n\n");
-    file.print("%s", rule);
-    write_data_areas(file, "VTP");
-    file.print("%s\n", rule);
+    file.print("%s\n", RULE);
     file.print("VTPIndexStart label word\n");
     file.print("\tVTPIndexHeader %d, VTPIndexData, VTPDataStart\n", n);
     file.print("\n");
@@ -51,7 +60,7 @@ void VtpWriter::write(OutputFile& file)
         file.print("\tCell_id_%d_%d  EQU VTPCellID 0, %d, %d\n", u, v, u, v);
         file.print("\tVTPIndexEntry Cell_id_%d_%d, VTPDataStart, VTPDataStart_%d, VTPDataEnd_%d\n\n", u, v, i, i);
     }
-    file.print("%s\n", rule);
+    file.print("%s\n", RULE);
     file.print("TextureStart label word\n\tVTPTextureListHeader 1, TextureIndexStart, TextureDataStart, "
                "TextureDataEnd\n");
     file.print("TextureIndexStart label word\n\tVTPTextureListEntry TextureDataStart, TextureDataStart_0, "

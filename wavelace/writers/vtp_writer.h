@@ -20,13 +20,13 @@ public:
 class VtpWriter : public AsmWriter {
 public:
     VtpWriter(const BBox& requested_area, std::string texture_name)
-        : AsmWriter(requested_area), texture_name_(std::move(texture_name))
+        : AsmWriter(requested_area, "VTP"), texture_name_(std::move(texture_name))
     {
     }
 
-    // Writes the whole source into the file.
-    void write(OutputFile& file);
-
 private:
+    std::string preamble(const BBox& box) const override;
+    void write_tail(OutputFile& file) const override;
+
     std::string texture_name_;
 };
