@@ -4,6 +4,7 @@
 #include "output_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -41,8 +42,16 @@ public:
 
     bool read_double(double& value)
     {
-        char* after = nullptr;
-        value = std::strtod(cursor_, &after);
+        skip_space();
+        // from_chars reads what this program writes several times faster than
+        // strtod; whatever it does not take (a plus sign, hexadecimal) strtod reads.
+        std::from_chars_result read = std::from_chars(cursor_, end_, value);
+        const char* after = read.ptr;
+        if (read.ec != std::errc() || (after < end_ && !std::strchr(" \t\r\n\f\v", *after))) {
+            char* parsed = nullptr;
+            value = std::strtod(cursor_, &parsed);
+            after = parsed;
+        }
         if (after == cursor_ || !std::isfinite(value))
             return false;
         cursor_ = after;
@@ -87,6 +96,17 @@ bool read_whole_file(std::FILE* file, std::string& text)
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
         text.append(chunk, got);
     return !std::ferror(file);
+}
+
+// The text "% .15f" gives, several times faster: 15 decimals, a blank before
+// a number without a minus sign.
+void append_coordinate(std::string& text, double value)
+{
+    char digits[400];
+    std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 15);
+    if (digits[0] != '-')
+        text += ' ';
+    text.append(digits, written.ptr);
 }
 
 } // namespace
@@ -151,9 +171,16 @@ Rings read_level_file(const std::string& path)
 void write_level_file(OutputFile& file, const Rings& rings)
 {
     file.print("%d\n", static_cast<int>(rings.size()));
+    std::string lines;
     for (const Ring& ring : rings) {
         file.print("%d\n", static_cast<int>(ring.points.size()));
-        for (const Point& p : ring.points)
-            file.print("% .*lf % .*lf\n", 15, p.x, 15, p.y);
+        lines.clear();
+        for (const Point& p : ring.points) {
+            append_coordinate(lines, p.x);
+            lines += ' ';
+            append_coordinate(lines, p.y);
+            lines += '\n';
+        }
+        file.write(lines.data(), lines.size());
     }
 }

@@ -60,5 +60,10 @@ long long vertex_count(const Rings& rings)
 
 void print_statistics(const Rings& rings)
 {
-    std::fprintf(stderr, "Contour=%d Vertices=%lld\n", static_cast<int>(rings.size()), vertex_count(rings));
+    print_statistics(rings.size(), vertex_count(rings));
+}
+
+void print_statistics(std::size_t rings, long long vertices)
+{
+    std::fprintf(stderr, "Contour=%d Vertices=%lld\n", static_cast<int>(rings), vertices);
 }

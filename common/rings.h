@@ -28,3 +28,4 @@ bool equals_box(const Rings& rings, const BBox& box);
 long long vertex_count(const Rings& rings);
 // "Contour=%d Vertices=%lld" on standard error.
 void print_statistics(const Rings& rings);
+void print_statistics(std::size_t rings, long long vertices);

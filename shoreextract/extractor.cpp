@@ -63,13 +63,15 @@ BBox request_box(double west, double east, double south, double north)
     return BBox(west, east, south, north);
 }
 
-ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level)
+ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
+                                      const RingPass& prepare)
 {
     GshhsReader reader(path);
-    return read_shoreline_levels(reader, box, skip_id, antarctic_level);
+    return read_shoreline_levels(reader, box, skip_id, antarctic_level, prepare);
 }
 
-ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level)
+ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
+                                      const RingPass& prepare)
 {
     bool wrap = box.west > 200.0;
     ShorelineLevels levels;
@@ -83,7 +85,14 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         if (!polygon.reaches_into(box))
             continue;
         levels.lines[level - 1] += polygon.line();
-        levels.rings[level - 1].push_back({std::move(polygon.points), false});
+        levels.vertices[level - 1] += static_cast<long long>(polygon.points.size());
+        if (prepare) {
+            prepare(polygon.points);
+            // What the pass left is all that is kept; the reading buffer serves the next polygon.
+            levels.rings[level - 1].push_back({polygon.points, false});
+        } else {
+            levels.rings[level - 1].push_back({std::move(polygon.points), false});
+        }
     }
     if (reader.damaged())
         append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",
@@ -124,21 +133,22 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     for (int level = 1; level <= LEVELS; ++level) {
         std::fprintf(stderr, "Extracting level = %d\n", level);
         std::fprintf(stderr, "* Reading data...\n");
-        // One pass over the file gathers all four levels.
+        // One pass over the file gathers all four levels, each ring smoothed and
+        // cropped as it is read, so that the far parts of a continent are never held.
         if (level == 1)
-            shoreline = read_shoreline_levels(datafile, request, options.skip_id, options.antarctic_level);
+            shoreline = read_shoreline_levels(datafile, request, options.skip_id, options.antarctic_level,
+                                              [&](std::vector<Point>& ring) {
+                                                  if (options.smoothing)
+                                                      smooth(ring);
+                                                  crop(ring, margin);
+                                              });
         write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
         Rings working = std::move(shoreline.rings[level - 1]);
-        print_statistics(working);
-        if (options.smoothing) {
+        print_statistics(working.size(), shoreline.vertices[level - 1]);
+        if (options.smoothing)
             std::fprintf(stderr, "* Smoothing...\n");
-            for (Ring& ring : working)
-                smooth(ring.points);
-        }
         std::fprintf(stderr, "* Cropping points...\n");
-        for (Ring& ring : working)
-            crop(ring.points, margin);
         print_statistics(working);
         std::fprintf(stderr, "* Clipping...\n");
         // Smoothing and cropping can make rings cross themselves or each other.

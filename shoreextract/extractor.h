@@ -5,6 +5,7 @@
 #include "rings.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,13 +38,18 @@ BBox request_box(double west, double east, double south, double north);
 
 // The polygons of levels 1 to 4 that reach into a box, read in one pass.
 struct ShorelineLevels {
-    std::array<Rings, LEVELS> rings;       // in file order, level 1 first
-    std::array<std::string, LEVELS> lines; // the "P I:" lines of the kept polygons
-    std::string warning;                   // the damaged file's warning, or empty
+    std::array<Rings, LEVELS> rings;           // in file order, level 1 first
+    std::array<long long, LEVELS> vertices{}; // the kept polygons' vertices as read
+    std::array<std::string, LEVELS> lines;     // the "P I:" lines of the kept polygons
+    std::string warning;                       // the damaged file's warning, or empty
 };
-// Polygons of antarctic_level are read as land (level 1).
-ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level);
-ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level);
+// Polygons of antarctic_level are read as land (level 1). prepare, when given,
+// works on each kept ring as it is read, so that only what it leaves is held.
+using RingPass = std::function<void(std::vector<Point>& ring)>;
+ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
+                                      const RingPass& prepare = nullptr);
+ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
+                                      const RingPass& prepare = nullptr);
 
 // Moves every point to the middle of the edge that starts at it.
 void smooth(std::vector<Point>& ring);

@@ -99,3 +99,37 @@ TEST(LevelFile, MissingAndUnwritableFiles)
     EXPECT_EQ(failure_of([&] { write_level(square, "/dev/full"); }), "Can't write file: /dev/full\n");
 }
 
+
+TEST(LevelFile, CoordinatesAreWrittenAsPrintfWritesThem)
+{
+    // Values across the frames, rounding boundaries, signed zeros and
+    // integers: each line must be what "% .15lf % .15lf" makes of it.
+    Points points = {{-0.0, 0.0}, {359.999999999999943, -89.9999999999999858}, {0.0000000000000005, -0.0000000000000005},
+                     {139.7812500000000, 35.5546875}, {-360, 90}, {720, -90}, {1e-300, -1e-300}, {719.9999999999995, 0.1}};
+    std::uint64_t state = 88172645463325252ull;
+    for (int k = 0; k < 2000; ++k) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        double x = static_cast<double>(state % 1000000007) / 1000000007.0 * 1080 - 360;
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        double y = static_cast<double>(state % 999999937) / 999999937.0 * 180 - 90;
+        points.push_back({x, y});
+    }
+    std::string expected = "1\n" + std::to_string(points.size()) + "\n";
+    char line[128];
+    for (const Point& p : points) {
+        std::snprintf(line, sizeof line, "% .*lf % .*lf\n", 15, p.x, 15, p.y);
+        expected += line;
+    }
+    ScopedWorkDir dir;
+    write_level({{points, false}}, "level1.gpc");
+    EXPECT_EQ(read_file("level1.gpc"), expected);
+    // And read back to the same doubles.
+    Rings read = read_level_file("level1.gpc");
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].points.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15f", points[i].x);
+        EXPECT_EQ(read[0].points[i].x, std::strtod(text, nullptr)) << i;
+    }
+}
