@@ -46,9 +46,12 @@ public:
         try {
             int row = index / columns_;
             std::call_once(row_once_[row], [&] {
+                // Every cell's box, not only the first and the last: across the
+                // Greenwich column seam those two span the rest of the world.
                 int v = v_of(index);
-                BBox row_box = cell_box(cells_.west, v);
-                row_box.expand(cell_box(cells_.east, v));
+                BBox row_box;
+                for (int u = cells_.west; u <= cells_.east; ++u)
+                    row_box.expand(cell_box(u, v));
                 row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
             });
             result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);
