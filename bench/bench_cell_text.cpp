@@ -1,6 +1,8 @@
-// How the cost of one cell grows with the shoreline it holds: one island ring
-// of N vertices inside cell 682:154, through the whole cell pipeline. Linear
-// work doubles its time when N doubles.
+// What one cell costs. First a trivial cell, inland in a row that holds
+// shoreline elsewhere, with the uniform-quarter shortcut and without. Then how
+// the cost grows with the shoreline a cell holds: one island ring of N vertices
+// inside cell 682:154, through the whole cell pipeline. Linear work doubles its
+// time when N doubles.
 //
 //   bench_cell_text [N...]   (default 100000 200000 400000)
 
@@ -25,6 +27,25 @@ int main(int argc, char** argv)
         const BBox cell = cell_box(682, 154);
         double cx = (cell.west + cell.east) / 2, cy = (cell.south + cell.north) / 2;
         double radius = (cell.north - cell.south) * 0.4;
+        {
+            // Land over the whole row's cell, and an island two cells to the east.
+            const BBox east = cell_box(684, 154);
+            LevelSet row;
+            row.set_level(1, {box_ring(BBox(cell.west - 1, cell.east + 0.1, cell.south - 1, cell.north + 1)),
+                              box_ring(BBox(east.west + 0.1, east.west + 0.2, east.south + 0.1, east.south + 0.2))});
+            for (bool stop_at_uniform : {true, false}) {
+                CellProcessor processor(stop_at_uniform);
+                const int repeats = 2000;
+                auto start = std::chrono::steady_clock::now();
+                std::size_t bytes = 0;
+                for (int k = 0; k < repeats; ++k)
+                    bytes += processor.process(row, 682, 154, GeneratorOptions())->lwm.size();
+                double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::printf("inland cell in a coastal row, %s: %.1f us per cell (%zu bytes of mask)\n",
+                            stop_at_uniform ? "uniform quarters stop the clipping" : "clipped down to every subcell",
+                            1e6 * seconds / repeats, bytes / repeats);
+            }
+        }
         std::printf("%10s %10s %10s %12s\n", "vertices", "seconds", "MB of text", "us per vertex");
         for (int n : sizes) {
             // A star-shaped ring: a circle with a ripple, so that it runs through many subcells.

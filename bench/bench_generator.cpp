@@ -11,6 +11,7 @@
 #include "level_set.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <chrono>
 #include <cstdio>
@@ -90,41 +91,54 @@ int main(int argc, char** argv)
         LevelSet global = loaded.clip(area);
         double loading = seconds_since(start);
 
-        StageTimes times;
-        GeneratorOptions options;
-        CellProcessor processor;
-        int cells = 0, with_data = 0;
-        long long bytes = 0;
-        for (int v = first_row; v <= last_row; ++v) {
-            BBox row_box = cell_box(first_column, v);
-            row_box.expand(cell_box(last_column, v));
-            start = Clock::now();
-            LevelSet row = global.clip(row_box);
-            times.classification += seconds_since(start);
-            for (int u = first_column; u <= last_column; ++u, ++cells) {
-                std::optional<CellOutput> cell = processor.process(row, u, v, options, &times);
-                if (!cell)
-                    continue;
-                ++with_data;
-                bytes += static_cast<long long>(cell->lwm.size() + cell->vtp.size());
-            }
-        }
-        std::system(("rm -rf '" + std::string(directory) + "'").c_str());
-
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        double walk = times.classification + times.mask + times.coastline;
-        int per = std::max(with_data, 1);
         std::printf("%s %g %g %g %g\n", argv[1], west, east, south, north);
         std::printf("  extraction          %8.3f s\n", extraction);
-        std::printf("  loading, global clip%8.3f s\n", loading);
-        std::printf("  cells               %8d (%d with data), columns %d..%d, rows %d..%d\n", cells, with_data,
-                    first_column, last_column, first_row, last_row);
-        std::printf("  classification      %8.3f ms per cell with data\n", 1000 * times.classification / per);
-        std::printf("  mask planning       %8.3f ms per cell with data\n", 1000 * times.mask / per);
-        std::printf("  coastline           %8.3f ms per cell with data\n", 1000 * times.coastline / per);
-        std::printf("  cell walk           %8.3f s, %.0f cells per second\n", walk, cells / walk);
-        std::printf("  source text         %8.1f MB\n", bytes / 1e6);
+        std::printf("  loading, global clip%8.3f s, peak memory %.1f MB\n", loading, usage.ru_maxrss / 1024.0);
+
+        // The same walk with each shortcut on and off: the checksums must agree.
+        for (bool stop_at_uniform : {true, false}) {
+            StageTimes times;
+            GeneratorOptions options;
+            CellProcessor processor(stop_at_uniform);
+            int cells = 0, with_data = 0;
+            long long bytes = 0;
+            std::uint64_t checksum = 1469598103934665603ull;
+            auto mix = [&](const std::string& text) {
+                for (unsigned char c : text)
+                    checksum = (checksum ^ c) * 1099511628211ull;
+            };
+            for (int v = first_row; v <= last_row; ++v) {
+                BBox row_box = cell_box(first_column, v);
+                row_box.expand(cell_box(last_column, v));
+                start = Clock::now();
+                LevelSet row = global.clip(row_box);
+                times.classification += seconds_since(start);
+                for (int u = first_column; u <= last_column; ++u, ++cells) {
+                    std::optional<CellOutput> cell = processor.process(row, u, v, options, &times);
+                    if (!cell)
+                        continue;
+                    ++with_data;
+                    bytes += static_cast<long long>(cell->lwm.size() + cell->vtp.size());
+                    mix(cell->lwm);
+                    mix(cell->vtp);
+                }
+            }
+            double walk = times.classification + times.mask + times.coastline;
+            int per = std::max(with_data, 1);
+            std::printf("  %s\n", stop_at_uniform ? "walk as the run does it" : "walk clipping every quarter down to the subcells");
+            std::printf("    cells             %8d (%d with data), columns %d..%d, rows %d..%d\n", cells, with_data,
+                        first_column, last_column, first_row, last_row);
+            std::printf("    classification    %8.3f ms per cell with data\n", 1000 * times.classification / per);
+            std::printf("    mask planning     %8.3f ms per cell with data\n", 1000 * times.mask / per);
+            std::printf("    coastline         %8.3f ms per cell with data\n", 1000 * times.coastline / per);
+            std::printf("    cell walk         %8.3f s, %.0f cells per second\n", walk, cells / walk);
+            std::printf("    source text       %8.1f MB, checksum %016llx\n", bytes / 1e6,
+                        static_cast<unsigned long long>(checksum));
+        }
+        std::system(("rm -rf '" + std::string(directory) + "'").c_str());
+        getrusage(RUSAGE_SELF, &usage);
         std::printf("  peak memory         %8.1f MB\n", usage.ru_maxrss / 1024.0);
     });
 }

@@ -1,31 +1,125 @@
 #!/usr/bin/env bash
-# Sets up, builds the benchmark program and measures both programs' cores on
-# the bundled samples: full resolution around Tokyo Bay, and the intermediate
-# world file for the Aegean, south-western Iberia and a large part of Europe.
+# Sets up, builds the benchmark programs and measures both programs side by
+# side in one run. Benchmarks report; they never fail a test.
+#
+#   bench/run.sh [--quick]    --quick leaves out the planet and the peer
+#
+# 1. The cores on the bundled samples: per-step milliseconds with every
+#    shortcut on and off (checksums must agree), and one cell's cost.
+# 2. The eastern hemisphere of the world sample through wavelace with -j 1 and
+#    -j N: wall time, cells per second, peak memory, checksums of the sources.
+# 3. The floors: reading the input once, writing the output's bytes once.
+# 4. shoreextract against ogr2ogr -clipsrc on the same polygons and box.
+# 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
+#    both hemispheres through both programs, when those files are there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
+quick=${1:-}
 
-scripts/setup.sh
+scripts/setup.sh --bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DWAVELACE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target bench_generator bench_cell_text shoreextract wavelace
-bench=build-bench/bench/bench_generator
-$bench data/sample/tokyo.b 139 141 34.5 36.5
-$bench data/sample/world_i.b 22 28 36 41
-$bench data/sample/world_i.b -10 -5 36 44
-$bench data/sample/world_i.b 0 30 40 60
-
-# One cell's cost as its shoreline grows: linear work doubles with the vertices.
-echo "one cell holding one ring of N vertices"
-build-bench/bench/bench_cell_text 100000 200000 400000
-
-# Half the world: extraction, and wavelace's loading and normalisation of its
-# tens of thousands of rings (one cell is walked).
+cmake --build build-bench --parallel "$(nproc)" >/dev/null
+bin=$root/build-bench
+jobs=$(nproc)
+cache=$bin/cache
+mkdir -p "$cache"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-root=$(pwd)
-cd "$work"
-TIMEFORMAT="  %R s"
-echo "shoreextract world_i.b 0 180 -90 90"
-time "$root/build-bench/shoreextract" "$root/data/sample/world_i.b" 0 180 -90 90 >/dev/null 2>&1
-echo "wavelace 383 0 on those level files"
-time "$root/build-bench/wavelace" 383 0 2>/dev/null
+
+# measure LABEL COMMAND...: wall seconds and peak memory of one command.
+measure() {
+    local label=$1
+    shift
+    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
+        echo "  $label: failed"
+        tail -n 3 "$work/stderr"
+        return 0
+    }
+    read -r seconds kilobytes <"$work/time"
+    printf '  %-44s %8.2f s %8.1f MB\n' "$label" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)"
+    echo "$seconds" >"$work/last"
+}
+
+echo "== 1. the cores on the samples"
+"$bin/bench/bench_generator" data/sample/tokyo.b 139 141 34.5 36.5
+"$bin/bench/bench_generator" data/sample/world_i.b 22 28 36 41
+"$bin/bench/bench_generator" data/sample/world_i.b 0 30 40 60
+"$bin/bench/bench_generator" data/sample/world_i.b 5 35 -5 5
+"$bin/bench/bench_cell_text" 100000 200000 400000
+
+echo "== 2. the eastern hemisphere of world_i.b (196,608 cells)"
+hemisphere=$work/hemisphere
+mkdir -p "$hemisphere"
+(cd "$hemisphere" && measure "shoreextract world_i.b 0 180 -90 90" "$bin/shoreextract" "$root/data/sample/world_i.b" 0 180 -90 90)
+for j in 1 "$jobs"; do
+    (cd "$hemisphere" && measure "wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
+    echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second;" \
+        "sources $(cat "$hemisphere"/*.asm | md5sum | cut -c1-16)"
+done
+bytes=$(cat "$hemisphere"/*.asm | wc -c)
+
+echo "== 3. the floors"
+measure "reading world_i.b once" cat "$root/data/sample/world_i.b"
+(cd "$hemisphere" && measure "writing the hemisphere's sources' bytes" sh -c "head -c $bytes /dev/zero >floor.bin")
+rm -f "$hemisphere"/*
+
+[ "$quick" = "--quick" ] && exit 0
+
+unpack() { # the planet's files, kept unpacked in the cache
+    local name=$1
+    local packed=$root/../shared/data/$name.xz
+    [ -f "$cache/$name" ] && { echo "$cache/$name"; return; }
+    [ -f "$packed" ] || return 1
+    xz -dc "$packed" >"$cache/$name.part" && mv "$cache/$name.part" "$cache/$name" && echo "$cache/$name"
+}
+
+echo "== 4. shoreextract and ogr2ogr -clipsrc on the same polygons and box"
+# peer NAME FILE WEST EAST SOUTH NORTH
+peer() {
+    local name=$1 file=$2 w=$3 e=$4 s=$5 n=$6
+    local gpkg=$cache/$name.gpkg
+    if [ ! -f "$gpkg" ]; then
+        "$bin/bench/gshhs_to_geojson" "$file" "$w" "$e" "$s" "$n" "$work/$name.geojson"
+        ogr2ogr -f GPKG "$gpkg" "$work/$name.geojson" 2>/dev/null
+        rm -f "$work/$name.geojson"
+    fi
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && measure "shoreextract $name" "$bin/shoreextract" "$file" "$w" "$e" "$s" "$n")
+    local ours
+    ours=$(cat "$work/last")
+    (cd "$work/$name" && measure "ogr2ogr -clipsrc $name" ogr2ogr -f GPKG -clipsrc "$w" "$s" "$e" "$n" out.gpkg "$gpkg")
+    echo "    ogr2ogr takes $(echo "$(cat "$work/last") / $ours" | bc -l | cut -c1-4) times as long"
+    rm -rf "${work:?}/$name"
+}
+if command -v ogr2ogr >/dev/null; then
+    peer tokyo "$root/data/sample/tokyo.b" 139 141 34.5 36.5
+    for resolution in h f; do
+        if file=$(unpack "world_$resolution.v2.b"); then
+            peer "europe_$resolution" "$file" 0 40 35 70
+        else
+            echo "  world_$resolution.v2.b.xz is not there: Europe at this resolution left out"
+        fi
+    done
+else
+    echo "  ogr2ogr is not installed: the comparison is left out"
+fi
+
+echo "== 5. the planet: both hemispheres through both programs"
+for resolution in h f; do
+    file=$(unpack "world_$resolution.v2.b") || {
+        echo "  world_$resolution.v2.b.xz is not there: left out"
+        continue
+    }
+    start=$(date +%s.%N)
+    for half in "0 180 384 767" "180 360 0 383"; do
+        read -r west east first last <<<"$half"
+        dir=$work/planet_${resolution}_$west
+        mkdir -p "$dir"
+        (cd "$dir" && measure "world_$resolution shoreextract $west $east -90 90" "$bin/shoreextract" "$file" "$west" "$east" -90 90)
+        (cd "$dir" && measure "world_$resolution wavelace $first 0 $last 511" "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511)
+        echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second, $(cat "$dir"/*.asm | wc -c | awk '{printf "%.2f", $1 / 1e9}') GB"
+        rm -rf "$dir"
+    done
+    echo "  world_$resolution, the whole planet: $(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s of wall time"
+done

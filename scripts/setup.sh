@@ -2,9 +2,11 @@
 # Installs what building and testing need, when it is missing (Debian or Ubuntu).
 set -euo pipefail
 
-# --fuzz adds clang with its libFuzzer runtime.
+# --fuzz adds clang with its libFuzzer runtime; --bench the tools the benchmark
+# measures with and against.
 packages=(g++ make cmake libgeos-dev libgtest-dev libgmock-dev)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-dev)
+[ "${1:-}" = "--bench" ] && packages+=(gdal-bin time xz-utils bc)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

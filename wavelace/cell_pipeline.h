@@ -27,6 +27,9 @@ struct StageTimes {
 // to the next. One per thread.
 class CellProcessor {
 public:
+    // stop_at_uniform: see classify_cell.
+    explicit CellProcessor(bool stop_at_uniform = true) : stop_at_uniform_(stop_at_uniform) {}
+
     // The stages of one cell, in their order: classification against the row's
     // shoreline, mask planning, coastline extraction. None when the cell has no data.
     std::optional<CellOutput> process(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options,
@@ -34,6 +37,7 @@ public:
 
 private:
     ClassifiedCell cell_;
+    bool stop_at_uniform_;
 };
 
 // One cell on its own, with storage of its own.

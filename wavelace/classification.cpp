@@ -21,7 +21,7 @@ void fill_kind(ClassifiedCell& cell, int i0, int j0, int size, SubCellKind kind)
 
 // Each stage only sees the polygons near its own quarter, which keeps the 1024
 // subcell clips cheap; subcell edges are exact, so every stage cuts along them.
-void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, int j0, int size)
+void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, int j0, int size, bool stop_at_uniform)
 {
     int half = size / 2;
     for (int di = 0; di < size; di += half)
@@ -29,13 +29,16 @@ void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, i
             int i = i0 + di, j = j0 + dj;
             BBox box = half == 1 ? subcell_box(cell.box, i, j) : block_box(cell.box, i, j, half);
             LevelSet quarter = block_levels.clip(box);
-            if (quarter.is_uniform(box)) {
-                fill_kind(cell, i, j, half, uniform_kind(quarter));
-            } else if (half == 1) {
+            if (half == 1) {
                 SubCellKind kind = subcell_kind(quarter, box);
-                cell.set_coast(i, j, kind, std::move(quarter));
+                if (is_coast(kind))
+                    cell.set_coast(i, j, kind, std::move(quarter));
+                else
+                    cell.set_kind(i, j, kind);
+            } else if (stop_at_uniform && quarter.is_uniform(box)) {
+                fill_kind(cell, i, j, half, uniform_kind(quarter));
             } else {
-                clip_quarters(cell, quarter, i, j, half);
+                clip_quarters(cell, quarter, i, j, half, stop_at_uniform);
             }
         }
 }
@@ -61,17 +64,17 @@ void ClassifiedCell::reset(int u_, int v_)
     coast_subcells_.clear();
 }
 
-bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell)
+bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell, bool stop_at_uniform)
 {
     BBox box = cell_box(u, v);
     if (row_levels.is_uniform(box))
         return false;
     cell.reset(u, v);
     cell.levels = row_levels.clip(box);
-    if (cell.levels.is_uniform(box))
+    if (stop_at_uniform && cell.levels.is_uniform(box))
         fill_kind(cell, 0, 0, SUBCELLS, uniform_kind(cell.levels));
     else
-        clip_quarters(cell, cell.levels, 0, 0, SUBCELLS);
+        clip_quarters(cell, cell.levels, 0, 0, SUBCELLS, stop_at_uniform);
     return true;
 }
 

@@ -61,7 +61,8 @@ private:
 // clipped further: its subcells' kinds follow from it. False when the cell has
 // no data: the test looks at the row's set, so a row that holds any shoreline
 // gives data to every one of its cells.
-bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell);
+// stop_at_uniform is for measuring what the shortcut saves; the result is the same.
+bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell, bool stop_at_uniform = true);
 
 // The kind of a subcell from its own shoreline, the levels taken from the outside in.
 SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell);
