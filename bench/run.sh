@@ -27,17 +27,27 @@ mkdir -p "$cache"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# measure LABEL COMMAND...: wall seconds and peak memory of one command.
+# measure LABEL COMMAND...: wall seconds and peak memory of one command; a run
+# shorter than a second is repeated until a second has passed, and averaged.
 measure() {
     local label=$1
     shift
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
-        echo "  $label: failed"
-        tail -n 3 "$work/stderr"
-        return 0
-    }
-    read -r seconds kilobytes <"$work/time"
-    printf '  %-44s %8.2f s %8.1f MB\n' "$label" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)"
+    local runs=0 start end kilobytes=0
+    start=$(date +%s.%N)
+    while :; do
+        /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
+            echo "  $label: failed"
+            tail -n 3 "$work/stderr"
+            return 0
+        }
+        runs=$((runs + 1))
+        kilobytes=$(cat "$work/time")
+        end=$(date +%s.%N)
+        [ "$(echo "$end - $start >= 1" | bc)" = 1 ] && break
+    done
+    local seconds
+    seconds=$(echo "($end - $start) / $runs" | bc -l)
+    printf '  %-44s %8.3f s %8.1f MB\n' "$label" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)"
     echo "$seconds" >"$work/last"
 }
 
@@ -89,7 +99,7 @@ peer() {
     local ours
     ours=$(cat "$work/last")
     (cd "$work/$name" && measure "ogr2ogr -clipsrc $name" ogr2ogr -f GPKG -clipsrc "$w" "$s" "$e" "$n" out.gpkg "$gpkg")
-    echo "    ogr2ogr takes $(echo "$(cat "$work/last") / $ours" | bc -l | cut -c1-4) times as long"
+    printf '    ogr2ogr takes %.2f times as long\n' "$(echo "$(cat "$work/last") / $ours" | bc -l)"
     rm -rf "${work:?}/$name"
 }
 if command -v ogr2ogr >/dev/null; then

@@ -18,6 +18,7 @@ cmake --build build-fuzz --parallel "$(nproc)"
 findings=build-fuzz/findings
 mkdir -p "$findings"
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
+command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer)
 pids=()
 targets=(gshhs_reader level_file clip cell options)
 for target in "${targets[@]}"; do
