@@ -25,6 +25,9 @@ int run_program(const std::function<void()>& body)
     try {
         body();
         return 0;
+    } catch (const Finished& finished) {
+        std::fputs(finished.output.c_str(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     } catch (const Failure& failure) {
         std::fflush(stdout);
         std::fputs(failure.what(), stderr);

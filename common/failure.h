@@ -18,6 +18,13 @@ private:
     std::string message_;
 };
 
+// A request that ends the program at once and successfully, such as
+// --version: its text goes to standard output.
+struct Finished {
+    std::string output;
+};
+
 // Runs a program's body: a Failure prints its message, an allocation failure
-// "Out of memory"; both give status 1. A body that returns gives status 0.
+// "Out of memory"; both give status 1. A body that returns gives status 0, and
+// so does a Finished, after its text.
 int run_program(const std::function<void()>& body);

@@ -12,6 +12,7 @@
 namespace {
 
 const Option HELP{"h", "help", false, "Show this help", nullptr};
+const Option VERSION{"V", "version", false, "Show the version", nullptr};
 
 bool matches(const Option& option, const char* argument)
 {
@@ -34,6 +35,10 @@ std::vector<std::string> parse_options(int argc, char** argv, const std::vector<
         const char* argument = argv[next++];
         if (matches(HELP, argument))
             throw Failure(usage_text(argv[0], synopsis, options));
+        if (matches(VERSION, argument)) {
+            const char* slash = std::strrchr(argv[0], '/');
+            throw Finished{std::string(slash ? slash + 1 : argv[0]) + " " + WAVELACE_VERSION + "\n"};
+        }
         auto option = std::find_if(options.begin(), options.end(),
                                    [&](const Option& candidate) { return matches(candidate, argument); });
         if (option == options.end())
@@ -57,6 +62,7 @@ std::string usage_text(const char* program, const char* synopsis, const std::vec
     append_option_line(text, HELP);
     for (const Option& option : options)
         append_option_line(text, option);
+    append_option_line(text, VERSION);
     return text;
 }
 

@@ -18,11 +18,13 @@ struct Option {
 // Consumes the options that lead the arguments (every argument that starts with
 // "-" until the first that does not) and returns the positional arguments that
 // follow. -h or --help, an argument that matches no option and a missing value
-// end the parse with a Failure carrying the usage text or the report.
+// end the parse with a Failure carrying the usage text or the report;
+// -V or --version with a Finished carrying the program's name and version.
 std::vector<std::string> parse_options(int argc, char** argv, const std::vector<Option>& options,
                                        const char* synopsis);
 
-// "Usage: PROGRAM [options] SYNOPSIS", then one line per option, -h first.
+// "Usage: PROGRAM [options] SYNOPSIS", then one line per option, -h first
+// and -V last.
 std::string usage_text(const char* program, const char* synopsis, const std::vector<Option>& options);
 
 // Leading blanks, an optional sign and digits; 0 when there are none.

@@ -98,13 +98,25 @@ TEST(OptionParser, UsageComesFromTheTable)
     EXPECT_EQ(usage_text("prog", "file", table), "Usage: prog [options] file\noptions:\n"
                                                  "  -h, --help              Show this help\n"
                                                  "  -f, --flag              Set the flag\n"
-                                                 "  -v, --a-rather-long-name  Take a value\n");
+                                                 "  -v, --a-rather-long-name  Take a value\n"
+                                                 "  -V, --version           Show the version\n");
     std::vector<std::string> words = {"prog", "--flag", "x"};
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     EXPECT_EQ(parse_options(3, argv.data(), table, "file"), std::vector<std::string>{"x"});
     EXPECT_TRUE(flag);
+
+    std::vector<std::string> version = {"/usr/bin/prog", "--version", "--bogus"};
+    std::vector<char*> version_argv;
+    for (std::string& word : version)
+        version_argv.push_back(word.data());
+    try {
+        parse_options(3, version_argv.data(), table, "file");
+        ADD_FAILURE() << "--version did not end the parse";
+    } catch (const Finished& finished) {
+        EXPECT_EQ(finished.output, std::string("prog ") + WAVELACE_VERSION + "\n");
+    }
 }
 
 TEST(LenientNumbers, ReadTheLeadingNumber)

@@ -61,7 +61,7 @@ std::vector<std::string> parse_generator_options(int argc, char** argv, Generato
 GeneratorCommand read_command_line(int argc, char** argv)
 {
     std::fprintf(stderr, "Wavelace: Wavelace scenery generator for Flight Simulator\n");
-    std::fprintf(stderr, " Version 0.3\n");
+    std::fprintf(stderr, " Version %s\n", WAVELACE_VERSION);
     std::fprintf(stderr, " Land/water mask and vector coastline sources from shoreline level files\n");
     std::fprintf(stderr, "\n");
 
