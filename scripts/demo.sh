@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the main job on the bundled Tokyo Bay sample:
-# shoreextract for a box around the bay, then wavelace for the cells inside it.
+# shoreextract for the cells over the bay, then wavelace for those cells.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,8 +9,10 @@ root=$(pwd)
 out=${1:-demo-output}
 mkdir -p "$out"
 cd "$out"
-"$root/build/shoreextract" "$root/data/sample/tokyo.b" 139.2 140.4 34.8 35.8 >polygons.txt
-"$root/build/wavelace" -d 139.6 35.6 140.1 35.0
+# The same cell rectangle for both programs, so that the extracted box covers every cell.
+cells=(139.6 35.6 140.1 35.0)
+"$root/build/shoreextract" -d "$root/data/sample/tokyo.b" "${cells[@]}" >polygons.txt
+"$root/build/wavelace" -d "${cells[@]}"
 echo
 echo "Written in $out/:"
 ls -l

@@ -1,5 +1,6 @@
 #include "extractor.h"
 
+#include "box_file.h"
 #include "clip.h"
 #include "failure.h"
 #include "gshhs_reader.h"
@@ -21,6 +22,12 @@ std::vector<Option> option_table(ExtractorOptions& options)
         {"n", "no-smoothing", false, "Do not execute polygon smoothing", [&](const char*) { options.smoothing = false; }},
         {"g", "grounding-line", false, "Take Antarctica's grounding line instead of its ice front",
          [&](const char*) { options.antarctic_level = 6; }},
+        {"c", "cells", false, "The numbers are cells: west north east south",
+         [&](const char*) { options.cells = true; }},
+        {"d", "degree", false, "The numbers are cells given in degrees: west north east south",
+         [&](const char*) { options.cells = options.degree = true; }},
+        {"x", "cross-greenwich", false, "Allow a box across Greenwich; west of it is negative",
+         [&](const char*) { options.cross_greenwich = true; }},
     };
 }
 
@@ -42,15 +49,39 @@ ExtractorCommand read_extractor_command_line(int argc, char** argv)
     if (arguments.size() != 5)
         throw Failure(usage_text(argv[0], SYNOPSIS, option_table(command.options)));
     command.datafile = arguments[0];
-    command.request = request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
-                                  lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()));
+    const ExtractorOptions& options = command.options;
+    if (options.cells) {
+        CellRectangle cells = rectangle_of({arguments.begin() + 1, arguments.end()}, options.degree);
+        std::fprintf(stderr, "cells: [%d,%d] - [%d, %d]\n", cells.west, cells.north, cells.east, cells.south);
+        validate_rectangle(cells);
+        BBox box = cells_box(cells);
+        command.request = request_box(box.west, box.east, box.south, box.north, options.cross_greenwich);
+    } else {
+        command.request = request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
+                                      lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()),
+                                      options.cross_greenwich);
+    }
     return command;
 }
 
-BBox request_box(double west, double east, double south, double north)
+BBox cells_box(const CellRectangle& cells)
+{
+    LongitudeFrame frame = crosses_greenwich_seam(cells.west, cells.east) ? LongitudeFrame::From180West
+                                                                          : LongitudeFrame::From0To360;
+    BBox box = cell_box(cells.west, cells.north, frame);
+    box.expand(cell_box(cells.east, cells.south, frame));
+    return box;
+}
+
+BBox request_box(double west, double east, double south, double north, bool cross_greenwich)
 {
     if (!(west < east && south < north && west >= -180 && east <= 360 && south >= -90 && north <= 90))
         throw Failure("Invalid lat/lon.\n");
+    if (cross_greenwich && west < 0 && east > 0) {
+        if (east > 180)
+            throw Failure("Invalid lat/lon.\n");
+        return BBox(west, east, south, north);
+    }
     if (west < 0) {
         if (east > 0)
             throw Failure("You can't cross greenwich.\n");
@@ -64,19 +95,19 @@ BBox request_box(double west, double east, double south, double north)
 }
 
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare)
+                                      const RingPass& prepare, bool cross_greenwich)
 {
     GshhsReader reader(path);
-    return read_shoreline_levels(reader, box, skip_id, antarctic_level, prepare);
+    return read_shoreline_levels(reader, box, skip_id, antarctic_level, prepare, cross_greenwich);
 }
 
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare)
+                                      const RingPass& prepare, bool cross_greenwich)
 {
     bool wrap = box.west > 200.0;
     ShorelineLevels levels;
     GshhsPolygon polygon;
-    while (reader.next(polygon, wrap)) {
+    while (reader.next(polygon, wrap, cross_greenwich)) {
         // Antarctica comes as its ice front and its grounding line; the chosen one is land.
         int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
         if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id)
@@ -136,12 +167,14 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         // One pass over the file gathers all four levels, each ring smoothed and
         // cropped as it is read, so that the far parts of a continent are never held.
         if (level == 1)
-            shoreline = read_shoreline_levels(datafile, request, options.skip_id, options.antarctic_level,
-                                              [&](std::vector<Point>& ring) {
-                                                  if (options.smoothing)
-                                                      smooth(ring);
-                                                  crop(ring, margin);
-                                              });
+            shoreline = read_shoreline_levels(
+                datafile, request, options.skip_id, options.antarctic_level,
+                [&](std::vector<Point>& ring) {
+                    if (options.smoothing)
+                        smooth(ring);
+                    crop(ring, margin);
+                },
+                options.cross_greenwich);
         write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
         Rings working = std::move(shoreline.rings[level - 1]);
@@ -159,6 +192,8 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         write_level_file(file, clipped);
         file.close();
     }
+    std::string box = box_text(request) + "\n";
+    level_files.create(BOX_FILE_NAME, "Can't open file").write(box.data(), box.size());
     flush_standard_output();
     level_files.commit();
 }

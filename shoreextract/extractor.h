@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "grid.h"
 #include "level_file.h"
 #include "rings.h"
 
@@ -18,6 +19,12 @@ struct ExtractorOptions {
     bool smoothing = true;
     // Antarctica's land: its ice front (5) or its grounding line (6).
     int antarctic_level = 5;
+    // The four numbers are a cell rectangle "west north east south", in cell
+    // indices or with degree in degrees, and the box is its cells' whole extent.
+    bool cells = false;
+    bool degree = false;
+    // A box may have west < 0 < east; everything is read into -180..180.
+    bool cross_greenwich = false;
 };
 
 struct ExtractorCommand {
@@ -33,8 +40,12 @@ std::vector<std::string> parse_extractor_options(int argc, char** argv, Extracto
 // validates the box; a Failure carries the usage text or the error.
 ExtractorCommand read_extractor_command_line(int argc, char** argv);
 
-// Validates the box and shifts a western-hemisphere request by +360 degrees.
-BBox request_box(double west, double east, double south, double north);
+// Validates the box and shifts a western-hemisphere request by +360 degrees;
+// with cross_greenwich a box with west < 0 < east stays as it is.
+BBox request_box(double west, double east, double south, double north, bool cross_greenwich = false);
+// The box of a cell rectangle, in 0..360 or, across the Greenwich seam, in -180..180.
+BBox cells_box(const CellRectangle& cells);
+
 
 // The polygons of levels 1 to 4 that reach into a box, read in one pass.
 struct ShorelineLevels {
@@ -46,10 +57,12 @@ struct ShorelineLevels {
 // Polygons of antarctic_level are read as land (level 1). prepare, when given,
 // works on each kept ring as it is read, so that only what it leaves is held.
 using RingPass = std::function<void(std::vector<Point>& ring)>;
+// With cross_greenwich, polygons that lie wholly in 180..360 are read 360
+// degrees further west, so that the box's surroundings form one frame.
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare = nullptr);
+                                      const RingPass& prepare = nullptr, bool cross_greenwich = false);
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare = nullptr);
+                                      const RingPass& prepare = nullptr, bool cross_greenwich = false);
 
 // Moves every point to the middle of the edge that starts at it.
 void smooth(std::vector<Point>& ring);

@@ -171,7 +171,7 @@ void GshhsReader::recognise()
     layout_ = *layout;
 }
 
-bool GshhsReader::next(GshhsPolygon& polygon, bool wrap)
+bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
 {
     std::size_t length = header_size(layout_);
     if (damaged_id_ || size_ - next_at_ < length)
@@ -195,6 +195,12 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap)
         west += shift;
         east += shift;
     }
+    polygon.shift = 0;
+    if (cross_greenwich && !(header.greenwich & 1) && west >= 180) {
+        polygon.shift = -360;
+        west -= 360;
+        east -= 360;
+    }
     polygon.bbox = BBox(west, east, header.south * MICRO, header.north * MICRO);
     return true;
 }
@@ -207,7 +213,7 @@ void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
     for (Point& p : polygon.points) {
         double x = big_endian32(bytes) * MICRO;
         double y = big_endian32(bytes + 4) * MICRO;
-        p = {greenwich ? greenwich_longitude(x, wrap) : x, y};
+        p = {greenwich ? greenwich_longitude(x, wrap) : x + polygon.shift, y};
         bytes += 8;
     }
 }

@@ -38,6 +38,7 @@ struct GshhsPolygon {
     GshhsHeader header;
     BBox bbox; // the header's box in degrees, in the longitude range the points are read into
     std::vector<Point> points;
+    double shift = 0; // added to the longitudes of a polygon that is not flagged as crossing Greenwich
 
     bool has_point_in(const BBox& box) const;
     // has_point_in, or an edge of the ring meets the box, or the box lies inside the ring.
@@ -57,9 +58,10 @@ public:
     GshhsReader(const unsigned char* bytes, std::size_t size, const std::string& name);
 
     // The next polygon's header, its box brought into the longitude range of a
-    // request west of Greenwich when wrap is set; the points are left empty. False
+    // request west of Greenwich when wrap is set, or with cross_greenwich into
+    // -180..180 when it lies wholly in 180..360; the points are left empty. False
     // at the end of the data, which is also where a damaged polygon stops it.
-    bool next(GshhsPolygon& polygon, bool wrap);
+    bool next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich = false);
     // The points of the polygon next() returned last.
     void read_points(GshhsPolygon& polygon, bool wrap) const;
 

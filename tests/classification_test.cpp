@@ -23,7 +23,7 @@ Points west_half(const BBox& b)
 ClassifiedCell classified(const Levels& levels)
 {
     ClassifiedCell cell;
-    EXPECT_TRUE(classify_cell(make_levels(levels), 682, 154, cell));
+    EXPECT_TRUE(classify_cell(make_levels(levels), 682, 154, LongitudeFrame::From0To360, cell));
     return cell;
 }
 
@@ -84,9 +84,10 @@ TEST(Classification, ShorelineOnASubcellBorderMakesNoCoast)
 TEST(Classification, NoDataIsDecidedOnTheRowsSet)
 {
     ClassifiedCell cell;
-    EXPECT_FALSE(classify_cell(make_levels({}), 682, 154, cell));
-    EXPECT_FALSE(
-        classify_cell(make_levels({{box_points(CELL.west, CELL.east, CELL.south, CELL.north)}}), 682, 154, cell));
+    const LongitudeFrame frame = LongitudeFrame::From0To360;
+    EXPECT_FALSE(classify_cell(make_levels({}), 682, 154, frame, cell));
+    EXPECT_FALSE(classify_cell(make_levels({{box_points(CELL.west, CELL.east, CELL.south, CELL.north)}}), 682, 154,
+                               frame, cell));
     // Open sea in a row that holds shoreline elsewhere still has data.
     cell = classified({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}});
     for (int i = 0; i < SUBCELLS; ++i)
@@ -99,11 +100,11 @@ TEST(Classification, OneCellsStorageServesTheNext)
     // A coastal cell, then open sea in the same storage: nothing of the first remains.
     ClassifiedCell cell;
     ASSERT_TRUE(classify_cell(make_levels({{west_half(CELL)}, {around(subcell_box(CELL, 3, 3), -1e-4)}}), 682, 154,
-                              cell));
+                              LongitudeFrame::From0To360, cell));
     EXPECT_EQ(cell.kind(3, 3), SubCellKind::LandCoast);
     EXPECT_FALSE(cell.subcell_levels(3, 3).level(2).empty());
     ASSERT_TRUE(classify_cell(make_levels({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}}), 682, 154,
-                              cell));
+                              LongitudeFrame::From0To360, cell));
     EXPECT_EQ(cell.kind(3, 3), SubCellKind::Water);
     EXPECT_TRUE(cell.subcell_levels(3, 3).level(2).empty());
     EXPECT_TRUE(cell.levels.level(1).empty());

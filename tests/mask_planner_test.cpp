@@ -39,7 +39,7 @@ const BBox CELL = cell_box(682, 154);
 ClassifiedCell cell_of_kinds(SubCellKind kind, const std::vector<KindAt>& exceptions = {})
 {
     ClassifiedCell cell;
-    cell.reset(682, 154);
+    cell.reset(682, 154, CELL);
     for (int i = 0; i < SUBCELLS; ++i)
         for (int j = 0; j < SUBCELLS; ++j)
             cell.set_kind(i, j, kind);
@@ -52,7 +52,7 @@ ClassifiedCell cell_of_kinds(SubCellKind kind, const std::vector<KindAt>& except
 std::string plan_levels(const Levels& levels, ClassifiedCell* classified = nullptr)
 {
     ClassifiedCell cell;
-    EXPECT_TRUE(classify_cell(make_levels(levels), 682, 154, cell));
+    EXPECT_TRUE(classify_cell(make_levels(levels), 682, 154, LongitudeFrame::From0To360, cell));
     std::string text = plan_mask(cell, 1);
     if (classified)
         *classified = std::move(cell);

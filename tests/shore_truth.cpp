@@ -199,13 +199,15 @@ int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& 
     return wrong;
 }
 
-CellCheck check_cell(const LevelSet& levels, int u, int v)
+CellCheck check_cell(const LevelSet& levels, int u, int v, LongitudeFrame frame)
 {
     CellCheck check;
-    std::optional<CellOutput> cell = process_cell(levels, u, v, GeneratorOptions());
+    GeneratorOptions options;
+    options.frame = frame;
+    std::optional<CellOutput> cell = process_cell(levels, u, v, options);
     if (!cell)
         return check;
-    BBox box = cell_box(u, v);
+    BBox box = cell_box(u, v, frame);
     CellRaster mask = render_mask(cell->lwm, PIXELS_PER_SUBCELL);
     CellRaster truth = render_levels(levels, box, PIXELS_PER_SUBCELL);
     check.hard_mismatches = hard_mismatches(mask, truth, levels, box, 1.0);

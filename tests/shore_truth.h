@@ -2,6 +2,7 @@
 
 #include "coastline.h"
 #include "geometry.h"
+#include "grid.h"
 #include "level_set.h"
 
 #include <string>
@@ -62,4 +63,4 @@ struct CellCheck {
 
 // Runs cell (u, v) through the cell pipeline against the levels and checks its
 // mask and coastline against the levels' own areas.
-CellCheck check_cell(const LevelSet& levels, int u, int v);
+CellCheck check_cell(const LevelSet& levels, int u, int v, LongitudeFrame frame = LongitudeFrame::From0To360);

@@ -1,11 +1,18 @@
 // Both programs' cores on the whole world at intermediate resolution, for
 // regions whose shorelines are known to be hard.
 
+#include "box_file.h"
+#include "cell_pipeline.h"
 #include "extractor.h"
+#include "generator_run.h"
+#include "grid.h"
 #include "fixtures.h"
 #include "shore_truth.h"
 
 #include <gmock/gmock.h>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,12 +20,48 @@ namespace {
 const std::string WORLD = std::string(SAMPLE_DIR) + "/world_i.b";
 
 // Runs the extractor for the box in the working directory and loads what it wrote.
-LevelSet extract_world(double west, double east, double south, double north)
+LevelSet extract_world(double west, double east, double south, double north, bool cross_greenwich = false)
 {
     ExtractorOptions options;
-    Printed printed = printed_by([&] { extract_levels(WORLD, request_box(west, east, south, north), options); });
+    options.cross_greenwich = cross_greenwich;
+    Printed printed = printed_by(
+        [&] { extract_levels(WORLD, request_box(west, east, south, north, cross_greenwich), options); });
     EXPECT_EQ(printed.err.find("Warning"), std::string::npos);
     return load_levels();
+}
+
+struct Generated {
+    LevelSet levels;
+    LongitudeFrame frame;
+};
+
+// Extracts the box in a directory of its own and loads what the run would.
+Generated extracted(double west, double east, double south, double north, bool cross_greenwich = false)
+{
+    ScopedWorkDir dir;
+    Generated generated;
+    generated.levels = extract_world(west, east, south, north, cross_greenwich);
+    generated.frame = frame_of(read_box_file(), generated.levels);
+    return generated;
+}
+
+std::optional<CellOutput> cell_of(const Generated& generated, int u, int v)
+{
+    GeneratorOptions options;
+    options.frame = generated.frame;
+    return process_cell(generated.levels, u, v, options);
+}
+
+// The latitudes where the cell's polylines meet its border at the longitude x.
+std::vector<double> border_crossings(const std::vector<Polyline>& polylines, double x)
+{
+    std::vector<double> ys;
+    for (const Polyline& polyline : polylines)
+        for (const Point& end : {polyline.front(), polyline.back()})
+            if (std::fabs(end.x - x) < 1e-9)
+                ys.push_back(end.y);
+    std::sort(ys.begin(), ys.end());
+    return ys;
 }
 
 int ring_count(const std::string& level_file)
@@ -73,4 +116,93 @@ TEST(World, ABoxWhollyInlandKeepsItsLand)
         EXPECT_EQ(check.wrong_side_segments, 0);
         EXPECT_GT(check.polylines, 0);
     }
+}
+
+TEST(World, AnExtractionAcrossGreenwichAgreesWithTheTwoSides)
+{
+    Generated across = extracted(-2, 2, 50, 52, true);
+    Generated west = extracted(-2, 0, 50, 52);
+    Generated east = extracted(0, 2, 50, 52);
+    EXPECT_EQ(across.frame, LongitudeFrame::From180West);
+    EXPECT_EQ(west.frame, LongitudeFrame::From0To360);
+
+    // Great Britain and France in one frame: rings on both sides of 0 degrees.
+    bool west_of_greenwich = false, east_of_greenwich = false;
+    for (const BBox& box : across.levels.ring_boxes(1)) {
+        west_of_greenwich = west_of_greenwich || box.west < 0;
+        east_of_greenwich = east_of_greenwich || box.east > 0;
+    }
+    EXPECT_TRUE(west_of_greenwich && east_of_greenwich);
+
+    for (int v = 109; v <= 112; ++v)
+        for (int u = 381; u <= 386; ++u) {
+            SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
+            const Generated& side = u < 384 ? west : east;
+            CellCheck check = check_cell(across.levels, u, v, across.frame);
+            EXPECT_EQ(check.hard_mismatches, 0);
+            EXPECT_EQ(check.wrong_side_segments, 0);
+            std::optional<CellOutput> one = cell_of(across, u, v), other = cell_of(side, u, v);
+            ASSERT_EQ(one.has_value(), other.has_value());
+            if (!one)
+                continue;
+            // The same mask, painted, and the same number of coastline pieces.
+            BBox box = cell_box(u, v, across.frame);
+            EXPECT_EQ(hard_mismatches(render_mask(one->lwm, 4), render_mask(other->lwm, 4), across.levels, box, 1.5),
+                      0);
+            EXPECT_EQ(one->polylines.size(), other->polylines.size());
+        }
+
+    // The coastline runs on across the meridian: where a polyline of the cell
+    // west of it ends on 0 degrees, one of the cell east of it begins or ends.
+    int crossings = 0;
+    for (int v = 109; v <= 112; ++v) {
+        SCOPED_TRACE("row " + std::to_string(v));
+        std::optional<CellOutput> left = cell_of(across, 383, v), right = cell_of(across, 384, v);
+        ASSERT_TRUE(left && right);
+        std::vector<double> from_west = border_crossings(left->polylines, 0.0);
+        std::vector<double> from_east = border_crossings(right->polylines, 0.0);
+        ASSERT_EQ(from_west.size(), from_east.size());
+        for (std::size_t k = 0; k < from_west.size(); ++k)
+            EXPECT_NEAR(from_west[k], from_east[k], 1e-9);
+        crossings += static_cast<int>(from_west.size());
+    }
+    EXPECT_GT(crossings, 0);
+}
+
+TEST(World, WarningsForCellsTheLevelFilesDoNotCover)
+{
+    Generated east = extracted(0, 2, 50, 52);
+    const std::optional<BBox> box = BBox(0, 2, 50, 52);
+    EXPECT_EQ(coverage_warnings({384, 109, 387, 112}, east.frame, box, east.levels), "");
+    EXPECT_EQ(coverage_warnings({382, 109, 385, 109}, east.frame, box, east.levels),
+              "Warning: cells 382:109, 383:109 reach past the extracted box 0 2 50 52; outside it they come out as "
+              "water\n");
+    // Without levels.box, a rectangle across Greenwich over level files of one side.
+    EXPECT_EQ(coverage_warnings({382, 109, 385, 109}, east.frame, std::nullopt, east.levels),
+              "Warning: the level files hold no shoreline west of Greenwich; the cells there come out as water\n");
+    EXPECT_EQ(coverage_warnings({384, 109, 385, 109}, east.frame, std::nullopt, east.levels), "");
+}
+
+TEST(World, TheBoxOfACellRectangle)
+{
+    struct Case {
+        const char* name;
+        CellRectangle cells;
+        BBox box;
+    };
+    const Case cases[] = {
+        {"east of Greenwich", {682, 154, 683, 155}, BBox(139.6875, 140.625, 35.15625, 35.859375)},
+        {"west of Greenwich", {380, 109, 383, 110}, BBox(358.125, 360, 50.9765625, 51.6796875)},
+        {"across the seam", {383, 109, 384, 109}, BBox(-0.46875, 0.46875, 51.328125, 51.6796875)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BBox box = cells_box(c.cells);
+        EXPECT_EQ(box.west, c.box.west);
+        EXPECT_EQ(box.east, c.box.east);
+        EXPECT_EQ(box.south, c.box.south);
+        EXPECT_EQ(box.north, c.box.north);
+    }
+    EXPECT_EQ(failure_of([] { request_box(-0.46875, 0.46875, 51, 52); }), "You can't cross greenwich.\n");
+    EXPECT_EQ(request_box(-0.46875, 0.46875, 51, 52, true).west, -0.46875);
 }

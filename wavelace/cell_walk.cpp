@@ -51,7 +51,7 @@ public:
                 int v = v_of(index);
                 BBox row_box;
                 for (int u = cells_.west; u <= cells_.east; ++u)
-                    row_box.expand(cell_box(u, v));
+                    row_box.expand(cell_box(u, v, options_.frame));
                 row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
             });
             result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);

@@ -52,11 +52,11 @@ void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelSet levels)
     coast_subcells_.push_back(index(i, j));
 }
 
-void ClassifiedCell::reset(int u_, int v_)
+void ClassifiedCell::reset(int u_, int v_, const BBox& box_)
 {
     u = u_;
     v = v_;
-    box = cell_box(u, v);
+    box = box_;
     levels = LevelSet();
     kinds_.fill(SubCellKind::Water);
     for (int index : coast_subcells_)
@@ -64,12 +64,13 @@ void ClassifiedCell::reset(int u_, int v_)
     coast_subcells_.clear();
 }
 
-bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell, bool stop_at_uniform)
+bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame, ClassifiedCell& cell,
+                   bool stop_at_uniform)
 {
-    BBox box = cell_box(u, v);
+    BBox box = cell_box(u, v, frame);
     if (row_levels.is_uniform(box))
         return false;
-    cell.reset(u, v);
+    cell.reset(u, v, box);
     cell.levels = row_levels.clip(box);
     if (stop_at_uniform && cell.levels.is_uniform(box))
         fill_kind(cell, 0, 0, SUBCELLS, uniform_kind(cell.levels));

@@ -45,7 +45,7 @@ public:
     void set_kind(int i, int j, SubCellKind kind) { kinds_[index(i, j)] = kind; }
     void set_coast(int i, int j, SubCellKind kind, LevelSet levels);
     // Every subcell water, no subcell shoreline.
-    void reset(int u, int v);
+    void reset(int u, int v, const BBox& box);
 
 private:
     static int index(int i, int j) { return i * SUBCELLS + j; }
@@ -62,7 +62,8 @@ private:
 // no data: the test looks at the row's set, so a row that holds any shoreline
 // gives data to every one of its cells.
 // stop_at_uniform is for measuring what the shortcut saves; the result is the same.
-bool classify_cell(const LevelSet& row_levels, int u, int v, ClassifiedCell& cell, bool stop_at_uniform = true);
+bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame, ClassifiedCell& cell,
+                   bool stop_at_uniform = true);
 
 // The kind of a subcell from its own shoreline, the levels taken from the outside in.
 SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell);

@@ -77,29 +77,3 @@ GeneratorCommand read_command_line(int argc, char** argv)
     validate_rectangle(cells);
     return command;
 }
-
-CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree)
-{
-    auto argument = [&](std::size_t k) { return arguments[k].c_str(); };
-    CellRectangle cells{};
-    if (degree) {
-        cells.west = longitude_to_column(lenient_double(argument(0)));
-        cells.north = latitude_to_row(lenient_double(argument(1)));
-        cells.east = arguments.size() > 2 ? longitude_to_column(lenient_double(argument(2))) : cells.west;
-        cells.south = arguments.size() > 3 ? latitude_to_row(lenient_double(argument(3))) : cells.north;
-    } else {
-        cells.west = lenient_int(argument(0));
-        cells.north = lenient_int(argument(1));
-        cells.east = arguments.size() > 2 ? lenient_int(argument(2)) : cells.west;
-        cells.south = arguments.size() > 3 ? lenient_int(argument(3)) : cells.north;
-    }
-    return cells;
-}
-
-void validate_rectangle(const CellRectangle& cells)
-{
-    if (cells.west < 0 || cells.east < cells.west || cells.east >= GRID_COLUMNS)
-        throw Failure("Invalid u (longitude) value\n");
-    if (cells.north < 0 || cells.south < cells.north || cells.south >= GRID_ROWS)
-        throw Failure("Invalid v (latitude) value\n");
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid.h"
+
 #include <string>
 #include <vector>
 
@@ -12,16 +14,11 @@ struct GeneratorOptions {
     bool split_bgl = false;
     // Cells processed at once; the output is the same for any number.
     int jobs = default_jobs();
+    // The longitudes the level files are in: not an option, the run reads it
+    // off levels.box or the level files themselves.
+    LongitudeFrame frame = LongitudeFrame::From0To360;
 
     static int default_jobs();
-};
-
-// A validated rectangle of terrain cells: columns west..east, rows north..south.
-struct CellRectangle {
-    int west;
-    int north;
-    int east;
-    int south;
 };
 
 struct GeneratorCommand {
@@ -31,12 +28,6 @@ struct GeneratorCommand {
 
 // Reads the leading options into options and returns the positional arguments.
 std::vector<std::string> parse_generator_options(int argc, char** argv, GeneratorOptions& options);
-
-// The rectangle the positional arguments give: cell indices, or degrees.
-CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree);
-// "Invalid u (longitude) value" or "Invalid v (latitude) value" for a rectangle
-// that does not lie on the grid from north-west to south-east.
-void validate_rectangle(const CellRectangle& cells);
 
 // Prints the banner, reads the options and the rectangle, prints the "cells:"
 // line and validates the rectangle; a Failure carries the usage text or the error.

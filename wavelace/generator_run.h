@@ -1,7 +1,21 @@
 #pragma once
 
 #include "generator_options.h"
+#include "level_set.h"
+
+#include <optional>
+#include <string>
 
 // Loads the level files, walks the rectangle row by row and writes the sources
 // and the build script. Returns when the run is complete.
-void run(const CellRectangle& cells, const GeneratorOptions& options);
+void run(const CellRectangle& cells, GeneratorOptions options);
+
+// The frame of the level files: -180..180 when the extracted box or any ring
+// reaches west of 0 degrees.
+LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& levels);
+
+// The warnings a run gives before it walks: cells that reach past the extracted
+// box, or a rectangle across Greenwich over level files with no shoreline on one
+// side of it. Empty when there is nothing to say.
+std::string coverage_warnings(const CellRectangle& cells, LongitudeFrame frame, const std::optional<BBox>& extracted,
+                              const LevelSet& levels);

@@ -2,6 +2,9 @@
 
 #include "geometry.h"
 
+#include <string>
+#include <vector>
+
 // The world grid of terrain cells: 768 columns from 180 degrees eastward and
 // 512 rows from the North Pole southward, each cell divided into 32 x 32
 // subcells. Subcell (i, j) is column i from the west and row j from the north.
@@ -24,9 +27,34 @@ double cell_longitude(int u);
 double cell_latitude(int v);
 // The bounds of cell (u, v); column 383 ends at 360 rather than wrapping to 0.
 BBox cell_box(int u, int v);
+
+// The longitudes level files are in: 0..360, or -180..180 when an extraction
+// across Greenwich put what lies west of it at negative longitudes.
+enum class LongitudeFrame { From0To360, From180West };
+// The bounds of cell (u, v) in the frame: in -180..180 the columns 0..383
+// (180..360) lie 360 degrees further west.
+BBox cell_box(int u, int v, LongitudeFrame frame);
+// Whether columns west..east cross the seam between column 383 (west of
+// Greenwich) and 384 (east of it).
+bool crosses_greenwich_seam(int west, int east);
 BBox subcell_box(const BBox& cell, int i, int j);
 // The square of size x size subcells whose north-west subcell is (i0, j0).
 BBox block_box(const BBox& cell, int i0, int j0, int size);
+
+// A rectangle of terrain cells: columns west..east, rows north..south.
+struct CellRectangle {
+    int west;
+    int north;
+    int east;
+    int south;
+};
+
+// The rectangle that two to four arguments give, "west north [east] [south]":
+// cell indices, or with degree longitudes and latitudes.
+CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree);
+// "Invalid u (longitude) value" or "Invalid v (latitude) value" for a rectangle
+// that does not lie on the grid from north-west to south-east.
+void validate_rectangle(const CellRectangle& cells);
 
 // Degrees to grid indices, truncated toward zero; values beyond int's range
 // saturate, so that they fail validation instead of overflowing.

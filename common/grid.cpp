@@ -1,5 +1,8 @@
 #include "grid.h"
 
+#include "failure.h"
+#include "options.h"
+
 #include <cmath>
 #include <limits>
 
@@ -33,6 +36,21 @@ BBox cell_box(int u, int v)
 {
     double east = cell_longitude(u + 1);
     return BBox(cell_longitude(u), east == 0 ? 360 : east, cell_latitude(v + 1), cell_latitude(v));
+}
+
+BBox cell_box(int u, int v, LongitudeFrame frame)
+{
+    BBox box = cell_box(u, v);
+    if (frame == LongitudeFrame::From180West && box.west >= 180) {
+        box.west -= 360;
+        box.east -= 360;
+    }
+    return box;
+}
+
+bool crosses_greenwich_seam(int west, int east)
+{
+    return west < GRID_COLUMNS / 2 && east >= GRID_COLUMNS / 2;
 }
 
 BBox subcell_box(const BBox& cell, int i, int j)
@@ -79,4 +97,30 @@ SubcellPosition subcell_position(const BBox& cell, const Point& p)
     int column = static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * SUBCELLS);
     int row = static_cast<int>((p.y - cell.south) / (cell.north - cell.south) * SUBCELLS);
     return {column == SUBCELLS ? SUBCELLS - 1 : column, row == SUBCELLS ? SUBCELLS - 1 : row};
+}
+
+CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree)
+{
+    auto argument = [&](std::size_t k) { return arguments[k].c_str(); };
+    CellRectangle cells{};
+    if (degree) {
+        cells.west = longitude_to_column(lenient_double(argument(0)));
+        cells.north = latitude_to_row(lenient_double(argument(1)));
+        cells.east = arguments.size() > 2 ? longitude_to_column(lenient_double(argument(2))) : cells.west;
+        cells.south = arguments.size() > 3 ? latitude_to_row(lenient_double(argument(3))) : cells.north;
+    } else {
+        cells.west = lenient_int(argument(0));
+        cells.north = lenient_int(argument(1));
+        cells.east = arguments.size() > 2 ? lenient_int(argument(2)) : cells.west;
+        cells.south = arguments.size() > 3 ? lenient_int(argument(3)) : cells.north;
+    }
+    return cells;
+}
+
+void validate_rectangle(const CellRectangle& cells)
+{
+    if (cells.west < 0 || cells.east < cells.west || cells.east >= GRID_COLUMNS)
+        throw Failure("Invalid u (longitude) value\n");
+    if (cells.north < 0 || cells.south < cells.north || cells.south >= GRID_ROWS)
+        throw Failure("Invalid v (latitude) value\n");
 }

@@ -1,0 +1,35 @@
+#include "box_file.h"
+
+#include "failure.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+const char* const BOX_FILE_NAME = "levels.box";
+
+std::string box_text(const BBox& box)
+{
+    std::string text;
+    for (double value : {box.west, box.east, box.south, box.north}) {
+        char number[32];
+        std::to_chars_result written = std::to_chars(number, number + sizeof number, value);
+        if (!text.empty())
+            text += ' ';
+        text.append(number, written.ptr);
+    }
+    return text;
+}
+
+std::optional<BBox> read_box_file()
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(BOX_FILE_NAME, "rb"), std::fclose);
+    if (!file)
+        return std::nullopt;
+    double w = 0, e = 0, s = 0, n = 0;
+    char rest = 0;
+    int read = std::fscanf(file.get(), "%lf %lf %lf %lf %c", &w, &e, &s, &n, &rest);
+    if (read != 4 || !(w < e && s < n && w >= -360 && e <= 720 && s >= -90 && n <= 90))
+        throw Failure("Invalid box file: %s\n", BOX_FILE_NAME);
+    return BBox(w, e, s, n);
+}
