@@ -1,4 +1,4 @@
-// Fuzzed argument lists (NUL-separated) through both programs' option parsers
+// Fuzzed argument lists (NUL-separated) through the programs' option parsers
 // and their reading of the positional arguments.
 
 #include "extractor.h"
@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (arguments.size() >= 2 && arguments.size() <= 4)
             validate_rectangle(rectangle_of(arguments, options.degree));
     } catch (const Failure&) {
+    } catch (const Finished&) {
     }
     try {
         ExtractorOptions options;
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
                         lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()));
     } catch (const Failure&) {
+    } catch (const Finished&) {
     }
     return 0;
 }
