@@ -7,7 +7,8 @@
 # 1. The cores on the bundled samples: per-step milliseconds with every
 #    shortcut on and off (checksums must agree), and one cell's cost.
 # 2. The eastern hemisphere of the world sample through wavelace with -j 1 and
-#    -j N: wall time, cells per second, peak memory, checksums of the sources.
+#    -j N: wall time, cells per second, peak memory, checksums of the sources;
+#    then Europe's sources checked by wavecheck, against wavelace writing them.
 # 3. The floors: reading the input once, writing the output's bytes once.
 # 4. shoreextract against ogr2ogr -clipsrc on the same polygons and box.
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
@@ -68,6 +69,18 @@ for j in 1 "$jobs"; do
         "sources $(cat "$hemisphere"/*.asm | md5sum | cut -c1-16)"
 done
 bytes=$(cat "$hemisphere"/*.asm | wc -c)
+
+echo "== 2b. wavecheck on Europe (world_i.b, 3,770 cells), against wavelace writing them"
+europe=$work/europe
+mkdir -p "$europe"
+(cd "$europe" && "$bin/shoreextract" -d "$root/data/sample/world_i.b" 0 60 30 40 >/dev/null 2>&1)
+for j in 1 "$jobs"; do
+    (cd "$europe" && measure "wavelace -j $j -d 0 60 30 40" "$bin/wavelace" -j "$j" -d 0 60 30 40)
+done
+(cd "$europe" && measure "wavecheck --no-levels" "$bin/wavecheck" --no-levels)
+(cd "$europe" && measure "wavecheck (with the level files)" "$bin/wavecheck")
+(cd "$europe" && measure "wavecheck -p 2 -o europe.png (4160 x 3712 pixels)" "$bin/wavecheck" -p 2 -o europe.png)
+rm -rf "$europe"
 
 echo "== 3. the floors"
 measure "reading world_i.b once" cat "$root/data/sample/world_i.b"

@@ -21,15 +21,16 @@ std::string box_text(const BBox& box)
     return text;
 }
 
-std::optional<BBox> read_box_file()
+std::optional<BBox> read_box_file(const std::string& directory)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(BOX_FILE_NAME, "rb"), std::fclose);
+    std::string path = directory.empty() ? BOX_FILE_NAME : directory + "/" + BOX_FILE_NAME;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file)
         return std::nullopt;
     double w = 0, e = 0, s = 0, n = 0;
     char rest = 0;
     int read = std::fscanf(file.get(), "%lf %lf %lf %lf %c", &w, &e, &s, &n, &rest);
     if (read != 4 || !(w < e && s < n && w >= -360 && e <= 720 && s >= -90 && n <= 90))
-        throw Failure("Invalid box file: %s\n", BOX_FILE_NAME);
+        throw Failure("Invalid box file: %s\n", path.c_str());
     return BBox(w, e, s, n);
 }

@@ -19,14 +19,24 @@ findings=build-fuzz/findings
 mkdir -p "$findings"
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer)
+# GEOS is built without frame pointers: the clip target, which reaches the leak
+# GEOS makes inside itself most often, unwinds each allocation the slow way, a
+# few frames deep, so that the leak's suppression can see where it was made.
+# That slows it down; the cell target keeps its speed.
+geos_unwinding="fast_unwind_on_malloc=0:malloc_context_size=8"
 pids=()
-targets=(gshhs_reader level_file clip cell options)
+targets=(gshhs_reader level_file clip cell options source)
 for target in "${targets[@]}"; do
     # The seeds stay as they are; what the run learns goes to a corpus of its own.
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
-    build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
-        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
+    unwinding=""
+    [ "$target" = clip ] && unwinding=$geos_unwinding
+    # A coastline source of one cell is some 80 KB.
+    max_len=65536
+    [ "$target" = source ] && max_len=131072
+    ASAN_OPTIONS=$unwinding build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 -artifact_prefix="$findings/$target-" \
         >"$findings/$target.log" 2>&1 &
     pids+=($!)
 done
@@ -38,8 +48,8 @@ for i in "${!targets[@]}"; do
         status=FAILED
         failed=$((failed + 1))
     fi
-    runs=$(grep -E '^stat::number_of_executed_units' "$findings/${targets[$i]}.log" | awk '{print $2}')
-    cov=$(grep -oE 'cov: [0-9]+' "$findings/${targets[$i]}.log" | tail -n 1)
+    runs=$(grep -E '^stat::number_of_executed_units' "$findings/${targets[$i]}.log" | awk '{print $2}' || true)
+    cov=$(grep -oE 'cov: [0-9]+' "$findings/${targets[$i]}.log" | tail -n 1 || true)
     echo "fuzz_${targets[$i]}: $status, ${runs:-0} runs, ${cov:-cov: ?}"
     [ "$status" = passed ] || tail -n 30 "$findings/${targets[$i]}.log"
 done

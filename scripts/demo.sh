@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the main job on the bundled Tokyo Bay sample:
-# shoreextract for the cells over the bay, then wavelace for those cells.
+# shoreextract for the cells over the bay, wavelace for those cells, then
+# wavecheck, which checks the sources against the level files and draws them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ cd "$out"
 cells=(139.6 35.6 140.1 35.0)
 "$root/build/shoreextract" -d "$root/data/sample/tokyo.b" "${cells[@]}" >polygons.txt
 "$root/build/wavelace" -d "${cells[@]}"
+"$root/build/wavecheck" -g -o preview.png
 echo
 echo "Written in $out/:"
 ls -l

@@ -96,14 +96,14 @@ TEST(MaskPlanner, WaterFillsCoverWhatIsNotLand)
         for (Fill f : {Fill{size, 0, size}, Fill{size, size, 0}, Fill{size, size, size}})
             expected.push_back(f);
     // Column-major within each size: (0, size) comes before (size, 0).
-    MaskCommands commands = parse_mask(plan_mask(corner, 1));
+    MaskCommands commands = read_mask_block(plan_mask(corner, 1));
     EXPECT_THAT(commands.fills, ElementsAreArray(expected));
     EXPECT_THAT(commands.polygons, IsEmpty());
 
     // Water with a shoreline through it is filled as well; land with one is not.
     ClassifiedCell coasts =
         cell_of_kinds(SubCellKind::Water, {{3, 5, SubCellKind::WaterCoast}, {20, 20, SubCellKind::LandCoast}});
-    commands = parse_mask(plan_mask(coasts, 1));
+    commands = read_mask_block(plan_mask(coasts, 1));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{16, 0, 0}));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{1, 21, 21}));
     EXPECT_THAT(commands.fills, testing::Not(testing::Contains(Fill{1, 20, 20})));
@@ -129,13 +129,13 @@ TEST(MaskPlanner, LandSquaresLieWithinLandwidthOfTheCoast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MaskCommands commands = parse_mask(plan_mask(cell_of_kinds(SubCellKind::Land, c.coast), c.landwidth));
+        MaskCommands commands = read_mask_block(plan_mask(cell_of_kinds(SubCellKind::Land, c.coast), c.landwidth));
         EXPECT_THAT(commands.fills, IsEmpty());
         EXPECT_EQ(static_cast<int>(commands.polygons.size()), c.squares);
     }
 
     std::string text = plan_mask(cell_of_kinds(SubCellKind::Land, {{5, 7, SubCellKind::LandCoast}}), 1);
-    EXPECT_THAT(polygon_subcells(parse_mask(text)),
+    EXPECT_THAT(polygon_subcells(read_mask_block(text)),
                 ElementsAre(std::pair(4, 6), std::pair(4, 7), std::pair(4, 8), std::pair(5, 6), std::pair(5, 8),
                             std::pair(6, 6), std::pair(6, 7), std::pair(6, 8)));
     EXPECT_NE(text.find("\tLWMDataAreaDrawPolygons 1, 3, 1, 4, 6\n"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installing: the manual pages render without warnings, an install into a
-# folder holds both programs and their manuals, --version answers, and the
-# Debian package lists the programs, the manuals, the README and the GEOS C
-# library among its dependencies.
+# folder holds the three programs and their manuals, --version answers, and
+# the Debian package lists the programs, the manuals, the README and the GEOS
+# C and Cairo libraries among its dependencies.
 #
 #   package_test.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -24,24 +24,28 @@ check() { # NAME COMMAND
     fi
 }
 
-for page in shoreextract wavelace; do
+for page in shoreextract wavelace wavecheck; do
     check "the $page manual renders without warnings" \
         "[ -z \"\$(groff -ww -z -man $source/man/$page.1 2>&1)\" ]"
 done
 check "an install into a folder" \
     "cmake --install $build --prefix $work/prefix >/dev/null &&
-     [ -x $work/prefix/bin/wavelace ] && [ -x $work/prefix/bin/shoreextract ] &&
-     [ -f $work/prefix/share/man/man1/wavelace.1 ] && [ -f $work/prefix/share/man/man1/shoreextract.1 ]"
+     for p in shoreextract wavelace wavecheck; do
+         [ -x $work/prefix/bin/\$p ] && [ -f $work/prefix/share/man/man1/\$p.1 ] || exit 1
+     done"
 version=$(sed -n 's/^project(wavelace VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 check "--version names the program and the project's version" \
-    "[ \"\$($work/prefix/bin/wavelace --version 2>/dev/null)\" = 'wavelace $version' ] &&
-     [ \"\$($work/prefix/bin/shoreextract --version 2>/dev/null)\" = 'shoreextract $version' ]"
+    "for p in shoreextract wavelace wavecheck; do
+         [ \"\$($work/prefix/bin/\$p --version 2>/dev/null)\" = \"\$p $version\" ] || exit 1
+     done"
 check "the Debian package" \
     "cd $work && cpack -G DEB --config $build/CPackConfig.cmake -B $work/package >/dev/null &&
      deb=\$(ls $work/package/*.deb) && dpkg-deb -c \$deb >contents &&
-     grep -q ' ./usr/bin/wavelace\$' contents && grep -q ' ./usr/bin/shoreextract\$' contents &&
-     grep -q 'man1/wavelace.1' contents && grep -q 'man1/shoreextract.1' contents &&
-     grep -q 'doc/wavelace/README.md' contents && dpkg-deb -f \$deb Depends | grep -q libgeos-c"
+     for p in shoreextract wavelace wavecheck; do
+         grep -q \" ./usr/bin/\$p\\\$\" contents && grep -q \"man1/\$p.1\" contents || exit 1
+     done &&
+     grep -q 'doc/wavelace/README.md' contents && dpkg-deb -f \$deb Depends | grep -q libgeos-c &&
+     dpkg-deb -f \$deb Depends | grep -q libcairo"
 
 echo "$((cases - failures)) passed, $failures failed"
 [ $failures -eq 0 ]

@@ -147,7 +147,7 @@ TEST(World, AnExtractionAcrossGreenwichAgreesWithTheTwoSides)
                 continue;
             // The same mask, painted, and the same number of coastline pieces.
             BBox box = cell_box(u, v, across.frame);
-            EXPECT_EQ(hard_mismatches(render_mask(one->lwm, 4), render_mask(other->lwm, 4), across.levels, box, 1.5),
+            EXPECT_EQ(count(hard_mismatches(render_mask(one->lwm, 4), render_mask(other->lwm, 4), across.levels, box, 1.5)),
                       0);
             EXPECT_EQ(one->polylines.size(), other->polylines.size());
         }

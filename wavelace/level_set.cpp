@@ -41,11 +41,11 @@ void LevelSet::print_statistics() const
     }
 }
 
-LevelSet load_levels()
+LevelSet load_levels(const std::string& directory)
 {
     LevelSet loaded;
     for (int k = 1; k <= LEVELS; ++k) {
-        std::string path = level_file_name(k);
+        std::string path = directory.empty() ? level_file_name(k) : directory + "/" + level_file_name(k);
         Rings rings = read_level_file(path);
         try {
             loaded.set_level(k, normalize_even_odd(std::move(rings)));

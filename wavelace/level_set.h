@@ -5,6 +5,7 @@
 #include "rings.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 // The four shoreline levels of one area: 1 land, 2 lake, 3 island in a lake,
@@ -29,9 +30,9 @@ private:
     std::array<std::vector<BBox>, LEVELS> boxes_;
 };
 
-// Reads "level1.gpc" to "level4.gpc" from the working directory and normalises
-// each level to its even-odd area.
-LevelSet load_levels();
+// Reads "level1.gpc" to "level4.gpc" from directory (the working directory
+// when empty) and normalises each level to its even-odd area.
+LevelSet load_levels(const std::string& directory = "");
 
 inline bool is_land_level(int level)
 {

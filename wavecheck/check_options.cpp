@@ -1,0 +1,77 @@
+#include "check_options.h"
+
+#include "failure.h"
+#include "level_file.h"
+#include "options.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const SYNOPSIS = "[SOURCE...]";
+
+bool has_source_name(const std::string& name)
+{
+    auto starts = [&](const char* prefix) { return name.compare(0, 4, prefix) == 0; };
+    return name.size() > 8 && (starts("lwm_") || starts("vtp_")) && name.compare(name.size() - 4, 4, ".asm") == 0;
+}
+
+bool is_file(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+std::vector<std::string> sources_in(const std::string& directory)
+{
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
+    if (!dir)
+        throw Failure("Can't open file: %s\n", directory.c_str());
+    while (const dirent* entry = readdir(dir.get()))
+        if (has_source_name(entry->d_name))
+            names.push_back(entry->d_name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+CheckOptions read_check_command_line(int argc, char** argv)
+{
+    CheckOptions options;
+    bool levels_given = false;
+    std::vector<Option> table = {
+        {"l", "levels", true, "Compare with the level files in DIR (default: here, when level1.gpc is)",
+         [&](const char* value) {
+             options.levels = value;
+             levels_given = true;
+         }},
+        {"L", "no-levels", false, "Do not compare with level files",
+         [&](const char*) {
+             options.levels.clear();
+             levels_given = true;
+         }},
+        {"o", "picture", true, "Draw a PNG picture of the sources into FILE",
+         [&](const char* value) { options.picture = value; }},
+        {"p", "pixels", true, "Pixels per subcell in the picture (default 8)",
+         [&](const char* value) {
+             options.pixels = lenient_int(value);
+             if (options.pixels < 1)
+                 throw Failure("Invalid number of pixels: %s\n", value);
+         }},
+        {"g", "grid", false, "Draw cell borders and cell numbers in the picture",
+         [&](const char*) { options.grid = true; }},
+    };
+    options.sources = parse_options(argc, argv, table, SYNOPSIS);
+    if (!levels_given && is_file(level_file_name(1)))
+        options.levels = ".";
+    if (options.sources.empty())
+        options.sources = sources_in(".");
+    if (options.sources.empty())
+        throw Failure("No sources to check: give lwm_*.asm or vtp_*.asm files\n");
+    return options;
+}

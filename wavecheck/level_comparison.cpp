@@ -1,0 +1,125 @@
+#include "level_comparison.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LOW = COASTLINE_OFFSET;
+constexpr int HIGH = COASTLINE_OFFSET + COASTLINE_UNITS;
+
+// A coastline point is rounded down to a unit in both directions, so a segment
+// can lie up to 1.4 units off the shoreline it follows; sides are probed past that.
+constexpr double SIDE_OFFSET_UNITS = 2.0;
+
+bool is_on_border(const CoastlinePoint& p)
+{
+    return p.x == LOW || p.x == HIGH || p.y == LOW || p.y == HIGH;
+}
+
+bool near(const CoastlinePoint& a, const CoastlinePoint& b)
+{
+    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+}
+
+} // namespace
+
+double land_percent(const MaskCommands& mask)
+{
+    // Fills cover whole subcells: without polygons a pixel per subcell is exact.
+    CellRaster painted = paint_mask(mask, mask.polygons.empty() ? 1 : COMPARISON_PIXELS);
+    return 100.0 * count(painted) / static_cast<double>(painted.land.size());
+}
+
+BBox comparison_box(const BBox& cell)
+{
+    double margin_x = 3 * (cell.east - cell.west) / (SUBCELLS * COMPARISON_PIXELS);
+    double margin_y = 3 * (cell.north - cell.south) / (SUBCELLS * COMPARISON_PIXELS);
+    return BBox(cell.west - margin_x, cell.east + margin_x, cell.south - margin_y, cell.north + margin_y);
+}
+
+Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell)
+{
+    Polyline degrees;
+    degrees.reserve(polyline.size());
+    for (const CoastlinePoint& p : polyline)
+        degrees.push_back({cell.west + (p.x - LOW) / double(COASTLINE_UNITS) * (cell.east - cell.west),
+                           cell.north - (p.y - LOW) / double(COASTLINE_UNITS) * (cell.north - cell.south)});
+    return degrees;
+}
+
+// A cell whose levels are uniform over its comparison box and whose mask has
+// only fills: both paintings are unions of whole subcells, so a pixel per
+// subcell tells what sixteen do. False when it does not apply.
+bool compare_uniform(const LevelSet& cell_levels, const BBox& cell, const MaskCommands& mask, CellComparison& result)
+{
+    if (!mask.polygons.empty() || !cell_levels.is_uniform(comparison_box(cell)))
+        return false;
+    bool land = false;
+    for (int k = 1; k <= LEVELS; ++k)
+        if (!cell_levels.level(k).empty())
+            land = is_land_level(k);
+    CellRaster painted = paint_mask(mask, 1);
+    int land_subcells = count(painted);
+    int differing = land ? SUBCELLS * SUBCELLS - land_subcells : land_subcells;
+    if (differing > 0)
+        return false; // rare: the full painting shows where
+    result.land_percent = 100.0 * land_subcells / (SUBCELLS * SUBCELLS);
+    return true;
+}
+
+CellComparison compare_cell(const LevelSet& cell_levels, const BBox& cell, const MaskCommands* mask,
+                            const std::vector<SourcePolyline>& coastline)
+{
+    CellComparison result;
+    if (mask && !compare_uniform(cell_levels, cell, *mask, result)) {
+        CellRaster painted = paint_mask(*mask, COMPARISON_PIXELS);
+        result.land_percent = 100.0 * count(painted) / static_cast<double>(painted.land.size());
+        CellRaster truth = paint_levels(cell_levels, cell, COMPARISON_PIXELS);
+        result.mismatches = hard_mismatches(painted, truth, cell_levels, cell, MISMATCH_DISTANCE);
+        result.mismatch_pixels = count(result.mismatches);
+    }
+    std::vector<Polyline> degrees;
+    for (const SourcePolyline& polyline : coastline)
+        degrees.push_back(polyline_degrees(polyline, cell));
+    double unit = (cell.east - cell.west) / COASTLINE_UNITS;
+    result.wrong_side_segments = wrong_side_segments(degrees, cell_levels, SIDE_OFFSET_UNITS * unit, true);
+    return result;
+}
+
+std::vector<CoastlinePoint> BorderEnds::on_border(const std::vector<SourcePolyline>& coastline)
+{
+    std::vector<CoastlinePoint> ends;
+    for (const SourcePolyline& polyline : coastline)
+        for (const CoastlinePoint& end : {polyline.front(), polyline.back()})
+            if (is_on_border(end))
+                ends.push_back(end);
+    return ends;
+}
+
+std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> BorderEnds::broken() const
+{
+    std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> found;
+    for (const auto& [cell, ends] : ends_) {
+        for (const CoastlinePoint& end : ends) {
+            // The neighbours that share the point, and where it lies in each.
+            int dx = end.x == LOW ? -1 : end.x == HIGH ? 1 : 0;
+            int dy = end.y == LOW ? -1 : end.y == HIGH ? 1 : 0;
+            bool any_neighbour = false, continued = false;
+            for (int nx : {0, dx})
+                for (int ny : {0, dy}) {
+                    if (nx == 0 && ny == 0)
+                        continue;
+                    auto neighbour = ends_.find({cell.first + nx, cell.second + ny});
+                    if (neighbour == ends_.end())
+                        continue;
+                    any_neighbour = true;
+                    CoastlinePoint there{end.x - nx * COASTLINE_UNITS, end.y - ny * COASTLINE_UNITS};
+                    for (const CoastlinePoint& other : neighbour->second)
+                        continued = continued || near(other, there);
+                }
+            if (any_neighbour && !continued)
+                found.push_back({cell, end});
+        }
+    }
+    return found;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "grid.h"
+#include "level_set.h"
+#include "mask_painter.h"
+#include "source_reader.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+// The checks of one cell's sources against the level files.
+
+constexpr int COMPARISON_PIXELS = 16;     // per subcell
+constexpr double MISMATCH_DISTANCE = 1.5; // pixels from any shoreline
+
+struct CellComparison {
+    double land_percent = 0;
+    CellRaster mismatches; // at COMPARISON_PIXELS per subcell
+    int mismatch_pixels = 0;
+    int wrong_side_segments = 0;
+};
+
+// The share of land in a cell's mask.
+double land_percent(const MaskCommands& mask);
+
+// How far past a cell its levels are clipped: rings cut at the clip box then
+// have their cut edges further than MISMATCH_DISTANCE from every pixel.
+BBox comparison_box(const BBox& cell);
+
+// Compares a cell's mask (when has_mask) and coastline with the levels clipped
+// to comparison_box(cell).
+CellComparison compare_cell(const LevelSet& cell_levels, const BBox& cell, const MaskCommands* mask,
+                            const std::vector<SourcePolyline>& coastline);
+
+// A coastline polyline in degrees.
+Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell);
+
+// The ends of coastline polylines that lie on cell borders, by cell, to check
+// that each continues in the neighbouring cell.
+class BorderEnds {
+public:
+    // The ends of a cell's polylines that lie on its border.
+    static std::vector<CoastlinePoint> on_border(const std::vector<SourcePolyline>& coastline);
+    void add_cell(int u, int v, std::vector<CoastlinePoint> border_ends) { ends_[{u, v}] = std::move(border_ends); }
+    // The ends whose neighbouring cell is among the cells added but has no end
+    // there; a cell not added ends the rectangle.
+    std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> broken() const;
+
+private:
+    std::map<std::pair<int, int>, std::vector<CoastlinePoint>> ends_;
+};

@@ -1,0 +1,228 @@
+#include "mask_painter.h"
+
+#include "grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Where the edge ab crosses the horizontal line at y. A vertex on the line
+// counts as above it, so that a ring passing through it is crossed once.
+bool crossing_x(const Point& a, const Point& b, double y, double& x)
+{
+    if ((a.y > y) == (b.y > y))
+        return false;
+    x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+    return true;
+}
+
+// Even-odd: whether the point lies inside an odd number of the rings.
+bool inside_points(const std::vector<Point>& ring, double x, double y, bool in)
+{
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        double crossing;
+        if (crossing_x(ring[i], ring[j], y, crossing) && x < crossing)
+            in = !in;
+    }
+    return in;
+}
+
+bool inside_rings(const Rings& rings, double x, double y)
+{
+    bool in = false;
+    for (const Ring& ring : rings)
+        in = inside_points(ring.points, x, y, in);
+    return in;
+}
+
+double segment_distance(double px, double py, const Point& a, const Point& b, double sx, double sy)
+{
+    // Distances are measured in pixels: sx and sy are pixels per degree.
+    double ax = a.x * sx, ay = a.y * sy, bx = b.x * sx, by = b.y * sy;
+    double dx = bx - ax, dy = by - ay;
+    double t = dx == 0 && dy == 0 ? 0 : ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy);
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+} // namespace
+
+CellRaster paint_mask(const MaskCommands& commands, int pixels)
+{
+    CellRaster raster;
+    raster.size = SUBCELLS * pixels;
+    raster.land.assign(raster.size * raster.size, 1);
+    for (const MaskFill& fill : commands.fills)
+        for (int py = fill.y * pixels; py < (fill.y + fill.size) * pixels; ++py)
+            std::fill_n(raster.land.begin() + py * raster.size + fill.x * pixels, fill.size * pixels, 0);
+    std::vector<double> crossings;
+    for (const MaskPolygon& polygon : commands.polygons) {
+        const std::vector<Point>& v = polygon.points;
+        for (int row = 0; row < pixels; ++row) {
+            // Scan the row's centre line; the pixels whose centres lie between
+            // pairs of crossings take the polygon's flag.
+            double y = (row + 0.5) / pixels * MASK_UNITS;
+            crossings.clear();
+            double x;
+            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+                if (crossing_x(v[i], v[j], y, x))
+                    crossings.push_back(x);
+            std::sort(crossings.begin(), crossings.end());
+            unsigned char* line = &raster.land[(polygon.y * pixels + row) * raster.size + polygon.x * pixels];
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+                for (int column = 0; column < pixels; ++column) {
+                    double centre = (column + 0.5) / pixels * MASK_UNITS;
+                    if (centre >= crossings[k] && centre < crossings[k + 1])
+                        line[column] = static_cast<unsigned char>(polygon.land);
+                }
+        }
+    }
+    return raster;
+}
+
+CellRaster paint_levels(const LevelSet& levels, const BBox& cell, int pixels)
+{
+    CellRaster raster;
+    raster.size = SUBCELLS * pixels;
+    raster.land.assign(raster.size * raster.size, 0);
+    double width = cell.east - cell.west, height = cell.north - cell.south;
+    auto row_y = [&](int row) { return cell.north - (row + 0.5) / raster.size * height; };
+    // Each edge goes to the rows whose centre line it crosses, so that a row
+    // meets only its own edges.
+    std::vector<std::vector<std::pair<Point, Point>>> rows(raster.size);
+    std::vector<double> crossings;
+    for (int k = 1; k <= LEVELS; ++k) {
+        for (auto& edges : rows)
+            edges.clear();
+        for (const Ring& ring : levels.level(k)) {
+            const std::vector<Point>& v = ring.points;
+            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                double top = std::max(v[i].y, v[j].y), bottom = std::min(v[i].y, v[j].y);
+                int first = std::max(0, static_cast<int>(std::floor((cell.north - top) / height * raster.size - 0.5)));
+                int last = std::min(raster.size - 1,
+                                    static_cast<int>(std::ceil((cell.north - bottom) / height * raster.size - 0.5)));
+                for (int row = first; row <= last; ++row)
+                    if ((v[i].y > row_y(row)) != (v[j].y > row_y(row)))
+                        rows[row].emplace_back(v[i], v[j]);
+            }
+        }
+        for (int row = 0; row < raster.size; ++row) {
+            if (rows[row].empty())
+                continue;
+            double y = row_y(row);
+            crossings.clear();
+            for (const auto& [a, b] : rows[row]) {
+                double x;
+                if (crossing_x(a, b, y, x))
+                    crossings.push_back(x);
+            }
+            std::sort(crossings.begin(), crossings.end());
+            std::size_t next = 0;
+            bool in = false;
+            for (int column = 0; column < raster.size; ++column) {
+                double x = cell.west + (column + 0.5) / raster.size * width;
+                while (next < crossings.size() && crossings[next] < x) {
+                    in = !in;
+                    ++next;
+                }
+                if (in)
+                    raster.land[row * raster.size + column] = is_land_level(k) ? 1 : 0;
+            }
+        }
+    }
+    return raster;
+}
+
+CellRaster hard_mismatches(const CellRaster& mask, const CellRaster& truth, const LevelSet& levels, const BBox& cell,
+                           double max_distance)
+{
+    double sx = mask.size / (cell.east - cell.west), sy = mask.size / (cell.north - cell.south);
+    CellRaster mismatches;
+    mismatches.size = mask.size;
+    mismatches.land.assign(mask.land.size(), 0);
+
+    // Each segment goes into the buckets (subcells) that it passes within
+    // max_distance of, so that a pixel is measured against its own bucket only.
+    int pixels = mask.size / SUBCELLS;
+    std::vector<std::vector<std::pair<Point, Point>>> buckets(SUBCELLS * SUBCELLS);
+    bool any_difference = mask.land != truth.land;
+    for (int k = 1; any_difference && k <= LEVELS; ++k)
+        for (const Ring& ring : levels.level(k)) {
+            const std::vector<Point>& v = ring.points;
+            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                auto bucket_of = [&](double pixel) { return static_cast<int>(std::floor(pixel / pixels)); };
+                int c0 = bucket_of((std::min(v[i].x, v[j].x) - cell.west) * sx - max_distance);
+                int c1 = bucket_of((std::max(v[i].x, v[j].x) - cell.west) * sx + max_distance);
+                int r0 = bucket_of((cell.north - std::max(v[i].y, v[j].y)) * sy - max_distance);
+                int r1 = bucket_of((cell.north - std::min(v[i].y, v[j].y)) * sy + max_distance);
+                for (int r = std::max(r0, 0); r <= std::min(r1, SUBCELLS - 1); ++r)
+                    for (int c = std::max(c0, 0); c <= std::min(c1, SUBCELLS - 1); ++c)
+                        buckets[r * SUBCELLS + c].emplace_back(v[j], v[i]);
+            }
+        }
+
+    for (int row = 0; any_difference && row < mask.size; ++row)
+        for (int column = 0; column < mask.size; ++column) {
+            if (mask.at(column, row) == truth.at(column, row))
+                continue;
+            double px = (cell.west + (column + 0.5) / sx) * sx;
+            double py = (cell.north - (row + 0.5) / sy) * sy;
+            bool near = false;
+            for (const auto& [a, b] : buckets[(row / pixels) * SUBCELLS + column / pixels])
+                if (segment_distance(px, py, a, b, sx, sy) <= max_distance) {
+                    near = true;
+                    break;
+                }
+            if (!near)
+                mismatches.land[row * mask.size + column] = 1;
+        }
+    return mismatches;
+}
+
+int count(const CellRaster& raster)
+{
+    // Eight pixels at a time: each byte is 0 or 1, so the product's top byte is their sum.
+    std::size_t n = raster.land.size(), i = 0;
+    long ones = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &raster.land[i], 8);
+        ones += static_cast<long>((word * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < n; ++i)
+        ones += raster.land[i];
+    return static_cast<int>(ones);
+}
+
+bool land_at(const LevelSet& levels, double x, double y)
+{
+    bool land = false;
+    for (int k = 1; k <= LEVELS; ++k)
+        if (inside_rings(levels.level(k), x, y))
+            land = is_land_level(k);
+    return land;
+}
+
+int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& levels, double offset,
+                        bool reversed_only)
+{
+    int wrong = 0;
+    for (const Polyline& polyline : polylines)
+        for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
+            const Point& a = polyline[i];
+            const Point& b = polyline[i + 1];
+            double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+            if (length < 1e-9 || (reversed_only && length < 4 * offset))
+                continue;
+            double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+            double nx = -dy / length * offset, ny = dx / length * offset;
+            bool left = land_at(levels, mx + nx, my + ny), right = land_at(levels, mx - nx, my - ny);
+            if (reversed_only ? (!left && right) : (!left || right))
+                ++wrong;
+        }
+    return wrong;
+}
+

@@ -1,0 +1,499 @@
+#include "source_reader.h"
+
+#include "failure.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+namespace {
+
+const char* const HEADER_RULE = ";-------------------------------------------------------------";
+const char* const RULE = ";--------------------------------------------------------";
+
+// The line as a message shows it.
+std::string shown(std::string_view line)
+{
+    std::string text;
+    for (char c : line.substr(0, 70)) {
+        if (c == '\t')
+            text += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            text += '?';
+        else
+            text += c;
+    }
+    return "\"" + text + (line.size() > 70 ? "...\"" : "\"");
+}
+
+// The first lines of the 1,024 empty areas that come before a cell's own.
+const std::vector<std::string>& filler_areas()
+{
+    static const std::vector<std::string> areas = [] {
+        std::vector<std::string> lines;
+        for (int column = 0; column < SUBCELLS; ++column)
+            for (int row = 0; row < SUBCELLS; ++row)
+                lines.push_back("\tVTPDataArea 1, 0, " + std::to_string(column) + ", " + std::to_string(row));
+        return lines;
+    }();
+    return areas;
+}
+
+bool in_range(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+bool match_line(std::string_view line, const char* pattern, int* values, int count)
+{
+    const char* p = pattern;
+    const char* c = line.data();
+    const char* end = c + line.size();
+    int found = 0;
+    while (*p) {
+        if (p[0] == '%' && p[1] == 'd') {
+            bool negative = c < end && *c == '-';
+            const char* digits = negative ? c + 1 : c;
+            const char* d = digits;
+            while (d < end && *d >= '0' && *d <= '9' && d - digits < 10)
+                ++d;
+            // printf's form only: no sign but a minus, no leading zero, no "-0".
+            if (d == digits || (d - digits > 1 && *digits == '0') || (negative && d - digits == 1 && *digits == '0') ||
+                (d < end && *d >= '0' && *d <= '9'))
+                return false;
+            long value = 0;
+            for (const char* k = digits; k < d; ++k)
+                value = value * 10 + (*k - '0');
+            if (found >= count || value > 2147483647L)
+                return false;
+            values[found++] = static_cast<int>(negative ? -value : value);
+            c = d;
+            p += 2;
+        } else {
+            if (c == end || *c != *p)
+                return false;
+            ++c;
+            ++p;
+        }
+    }
+    return c == end && found == count;
+}
+
+Lines::Lines(const std::string& path) : file_(std::in_place, path)
+{
+    bytes_ = std::string_view(reinterpret_cast<const char*>(file_->data()), file_->size());
+}
+
+Lines::Lines(Text text) : text_(std::move(text.bytes)), bytes_(text_) {}
+
+bool Lines::next(std::string_view& line)
+{
+    if (put_back_) {
+        put_back_ = false;
+        line = last_;
+        ++number_;
+        return !ended_;
+    }
+    ++number_;
+    if (offset_ >= bytes_.size()) {
+        ended_ = true;
+        line = last_ = std::string_view();
+        return false;
+    }
+    std::size_t newline = bytes_.find('\n', offset_);
+    std::size_t stop = newline == std::string_view::npos ? bytes_.size() : newline;
+    line = last_ = bytes_.substr(offset_, stop - offset_);
+    offset_ = newline == std::string_view::npos ? bytes_.size() : newline + 1;
+    ended_ = false;
+    return true;
+}
+
+SourceReader::SourceReader(const std::string& path) : name_(path), lines_(path) {}
+
+SourceReader::SourceReader(std::string text, const std::string& name) : name_(name), lines_(Lines::Text{std::move(text)}) {}
+
+void SourceReader::violation(const std::string& expected, const std::string& found)
+{
+    violation_at(lines_.number(), expected, found);
+}
+
+void SourceReader::violation_at(int line, const std::string& expected, const std::string& found)
+{
+    violations_.push_back(name_ + ":" + std::to_string(line) + ": expected " + expected + ", found " + found);
+}
+
+// The next line must be exactly text; otherwise the file is broken there.
+bool SourceReader::expect(std::string_view text)
+{
+    std::string_view line;
+    if (!lines_.next(line)) {
+        violation(shown(text), "the end of the file");
+        broken_ = true;
+        return false;
+    }
+    if (line != text) {
+        violation(shown(text), shown(line));
+        broken_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool SourceReader::open()
+{
+    std::string_view first;
+    if (!lines_.next(first) || first != HEADER_RULE) {
+        violations_.push_back(name_ + ": not a source written by wavelace (its first line is " +
+                              (lines_.number() == 1 && !first.empty() ? shown(first) : std::string("missing")) + ")");
+        broken_ = true;
+        return false;
+    }
+    return read_header();
+}
+
+bool SourceReader::read_header()
+{
+    for (const char* text : {"; This file is created with Wavelace automatically.", "; Do not modify me.", HEADER_RULE,
+                             "", "include TDFMacros.inc", "include TDFHeaders.inc", ""})
+        if (!expect(text))
+            return false;
+    std::string_view line;
+    lines_.next(line);
+    int n[4];
+    if (match_line(line, "BGLHeader %d, %d, %d, %d, LWMHeader, TerrainHeaderStart", n, 4)) {
+        kind_ = SourceKind::Lwm;
+        prefix_ = "LWM";
+    } else if (match_line(line, "BGLHeader %d, %d, %d, %d, TerrainHeaderStart, VTPHeader", n, 4)) {
+        kind_ = SourceKind::Vtp;
+        prefix_ = "VTP";
+    } else {
+        violation("a BGLHeader line of an LWM or VTP source", shown(line));
+        broken_ = true;
+        return false;
+    }
+    header_box_ = BBox(n[3], n[2], n[1], n[0]);
+    header_line_ = lines_.number();
+    if (!expect(""))
+        return false;
+    if (kind_ == SourceKind::Lwm) {
+        for (const char* text : {"LWMHeader label word", "\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd", "",
+                                 "LWMStart  label word", "DataStart label word", "", RULE, "LWMDataStart label word"})
+            if (!expect(text))
+                return false;
+    } else {
+        for (const char* text : {"VTPHeader label word", "\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd", "",
+                                 RULE, "VTPDataStart label word"})
+            if (!expect(text))
+                return false;
+    }
+    return true;
+}
+
+bool SourceReader::next(SourceCell& cell)
+{
+    if (broken_ || data_ended_)
+        return false;
+    std::string_view line;
+    if (!lines_.next(line)) {
+        violation("the next data area or " + std::string(prefix_) + "DataEnd", "the end of the file");
+        broken_ = true;
+        return false;
+    }
+    if (line == std::string(prefix_) + "DataEnd label word") {
+        data_ended_ = true;
+        return false;
+    }
+    int index = -1;
+    if (!match_line(line, (std::string(prefix_) + "DataStart_%d label word").c_str(), &index, 1) || index != areas_) {
+        violation(shown(std::string(prefix_) + "DataStart_" + std::to_string(areas_) + " label word"), shown(line));
+        broken_ = true;
+        return false;
+    }
+    cell = SourceCell();
+    cell.index = areas_;
+    bool read = kind_ == SourceKind::Lwm ? read_lwm_block(cell) : read_vtp_block(cell);
+    if (!read)
+        return false;
+    ++areas_;
+    return true;
+}
+
+bool SourceReader::read_lwm_block(SourceCell& cell)
+{
+    const std::string end = "LWMDataEnd_" + std::to_string(cell.index) + " label word";
+    std::string_view line;
+    int n[7];
+    for (;;) {
+        if (!lines_.next(line)) {
+            violation(shown(end), "the end of the file");
+            broken_ = true;
+            return false;
+        }
+        if (line == end)
+            return true;
+        if (match_line(line, "\tLWMDataAreaFill1x1 0, %d, 1, %d, %d", n, 3) ||
+            match_line(line, "\tLWMDataAreaFill%dx%d 0, %d, 0, 1, %d, 0, %d", n, 5)) {
+            bool single = n[0] != n[1] || line.find("Fill1x1 ") != std::string::npos;
+            MaskFill fill = single ? MaskFill{1, n[1], n[2]} : MaskFill{n[0], n[3] * n[0], n[4] * n[0]};
+            if (!single && (n[0] != n[1] || (n[0] != 2 && n[0] != 4 && n[0] != 8 && n[0] != 16)))
+                violation("a fill of size 1, 2, 4, 8 or 16", shown(line));
+            else if (!in_range(fill.x, 0, 31) || !in_range(fill.y, 0, 31) || fill.x + fill.size > 32 ||
+                     fill.y + fill.size > 32)
+                violation("a fill inside the cell's 32 x 32 subcells", shown(line));
+            else
+                cell.mask.fills.push_back(fill);
+            if (!expect("\tLWMDataAreaHeight -9999, 0"))
+                return false;
+            continue;
+        }
+        int count = 0, x = 0, y = 0;
+        if (match_line(line, "\tLWMDataAreaDrawPolygons %d, 3, 1, %d, %d", n, 3) && in_range(n[0], 1, 6)) {
+            count = n[0], x = n[1], y = n[2];
+        } else if (match_line(line, "\tLWMDataAreaDrawPolygonsEx 7, 3, 1, %d, %d, %d", n, 3) && n[2] >= 0) {
+            count = 7 + n[2], x = n[0], y = n[1];
+        } else {
+            violation("a fill, a DrawPolygons line or " + shown(end), shown(line));
+            broken_ = true;
+            return false;
+        }
+        // A polygon that breaks a rule is reported and read, but not kept for painting.
+        bool placed = in_range(x, 0, SUBCELLS - 1) && in_range(y, 0, SUBCELLS - 1);
+        if (!placed)
+            violation("a subcell column and row in 0..31", shown(line));
+        for (int k = 0; k < count; ++k) {
+            if (!lines_.next(line)) {
+                violation("polygon " + std::to_string(k + 1) + " of " + std::to_string(count), "the end of the file");
+                broken_ = true;
+                return false;
+            }
+            int points = 0, land = 0;
+            if (match_line(line, "\tLWMPoly2 %d, 0, %d, -9999, 0", n, 2) && in_range(n[0], 1, 62)) {
+                points = n[0], land = n[1];
+            } else if (match_line(line, "\tLWMPoly2Ex 63, 0, %d, -9999, 0, %d", n, 2) && n[1] >= 0) {
+                points = 63 + n[1], land = n[0];
+            } else {
+                violation("polygon " + std::to_string(k + 1) + " of " + std::to_string(count) + " (LWMPoly2)",
+                          shown(line));
+                broken_ = true;
+                return false;
+            }
+            bool flagged = land == 0 || land == 1;
+            if (!flagged)
+                violation("a land flag of 0 or 1", shown(line));
+            MaskPolygon polygon{x, y, land, {}};
+            for (int p = 0; p < points; ++p) {
+                if (!lines_.next(line) || !match_line(line, "\t\tLWMPoint %d, %d", n, 2)) {
+                    violation("point " + std::to_string(p + 1) + " of " + std::to_string(points) + " (LWMPoint)",
+                              lines_.number() > 0 && !line.empty() ? shown(line) : "the end of the file");
+                    broken_ = true;
+                    return false;
+                }
+                if (!in_range(n[0], 0, 255) || !in_range(n[1], 0, 255))
+                    violation("a point in 0..255", shown(line));
+                polygon.points.push_back({static_cast<double>(n[0]), static_cast<double>(n[1])});
+            }
+            if (placed && flagged)
+                cell.mask.polygons.push_back(std::move(polygon));
+        }
+    }
+}
+
+bool SourceReader::read_vtp_block(SourceCell& cell)
+{
+    const std::string end = "VTPDataEnd_" + std::to_string(cell.index) + " label word";
+    std::string_view line;
+    if (!lines_.next(line)) {
+        violation(shown(end), "the end of the file");
+        broken_ = true;
+        return false;
+    }
+    if (line == end)
+        return true;
+    lines_.put_back();
+    for (const std::string& text : filler_areas())
+        if (!expect(text) || !expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 0, 0"))
+            return false;
+    int n[3];
+    lines_.next(line);
+    if (!match_line(line, "\tVTPDataArea 1, 1, %d, %d", n, 2)) {
+        violation("the cell's own VTPDataArea", shown(line));
+        broken_ = true;
+        return false;
+    }
+    // Checked against the cell once the index names it.
+    own_areas_.push_back({cell.index, lines_.number(), n[0], n[1]});
+    if (!expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 1, 0") || !expect("\t\tVTPTextureId 0, 0"))
+        return false;
+    lines_.next(line);
+    if (!match_line(line, "\t\tVTPPolyCount %d, 0", n, 1) || n[0] < 1) {
+        violation("a VTPPolyCount of at least 1", shown(line));
+        broken_ = true;
+        return false;
+    }
+    int polylines = n[0];
+    for (int k = 0; k < polylines; ++k) {
+        std::string label = "polyline " + std::to_string(k + 1) + " of " + std::to_string(polylines);
+        if (!lines_.next(line) || !match_line(line, "\t\tVTPPolyMethod2 %d, 1, 0", n, 1) || !in_range(n[0], 1, 31)) {
+            violation(label + " (VTPPolyMethod2)", line.empty() ? "the end of the file" : shown(line));
+            broken_ = true;
+            return false;
+        }
+        int points = n[0];
+        if (points == 31) {
+            if (!lines_.next(line) || !match_line(line, "\t\tVTPPolyMethod2Ex %d", n, 1) || n[0] < 0) {
+                violation(label + " (VTPPolyMethod2Ex)", shown(line));
+                broken_ = true;
+                return false;
+            }
+            points += n[0];
+        }
+        SourcePolyline polyline;
+        for (int p = 0; p < points; ++p) {
+            int first = p == 0 ? 1 : 0;
+            if (!lines_.next(line) || !match_line(line, "\t\t\tVTPWidePoint %d, %d, %d, 0", n, 3) || n[1] != first) {
+                violation("point " + std::to_string(p + 1) + " of " + std::to_string(points) + " of " + label +
+                              (first ? " (VTPWidePoint with the first-point flag 1)" : " (VTPWidePoint)"),
+                          line.empty() ? "the end of the file" : shown(line));
+                broken_ = true;
+                return false;
+            }
+            if (!in_range(n[0], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS) ||
+                !in_range(n[2], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS))
+                violation("a point inside the cell, 4080..12240", shown(line));
+            polyline.push_back({n[0], n[2]});
+            if (first) {
+                if (!lines_.next(line) || !match_line(line, "\t\t\tVTPWidePointWidth %d", n, 1)) {
+                    violation("the first point's VTPWidePointWidth", shown(line));
+                    broken_ = true;
+                    return false;
+                }
+            }
+        }
+        cell.coastline.push_back(std::move(polyline));
+    }
+    return expect(end);
+}
+
+bool SourceReader::read_index(const char* cell_format, const char* entry_format, const char* header_format)
+{
+    std::string_view line;
+    int n[4];
+    lines_.next(line);
+    if (!match_line(line, header_format, n, 1)) {
+        violation(shown(header_format), shown(line));
+        broken_ = true;
+        return false;
+    }
+    if (n[0] != areas_)
+        violation("an index count of " + std::to_string(areas_) + ", the number of data areas", shown(line));
+    int count = n[0];
+    if (!expect("") || !expect(std::string(prefix_) + "IndexData label word"))
+        return false;
+    std::set<std::pair<int, int>> defined;
+    std::size_t own_area = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!lines_.next(line) || !match_line(line, cell_format, n, 4) || n[0] != n[2] || n[1] != n[3]) {
+            violation("the cell id of index entry " + std::to_string(i), line.empty() ? "the end of the file" : shown(line));
+            broken_ = true;
+            return false;
+        }
+        int u = n[0], v = n[1];
+        if (!in_range(u, 0, GRID_COLUMNS - 1) || !in_range(v, 0, GRID_ROWS - 1))
+            violation("a cell with U in 0..767 and V in 0..511", shown(line));
+        if (!defined.insert({u, v}).second)
+            violation("Cell_id_" + std::to_string(u) + "_" + std::to_string(v) + " defined once", "it again");
+        lines_.next(line);
+        if (!match_line(line, entry_format, n, 4) || n[0] != u || n[1] != v || n[2] != i || n[3] != i) {
+            char expected[160];
+            std::snprintf(expected, sizeof expected, entry_format, u, v, i, i);
+            violation(shown(expected), shown(line));
+            broken_ = true;
+            return false;
+        }
+        if (!expect(""))
+            return false;
+        indexed_.emplace_back(u, v);
+        std::string cell = std::to_string(u) + ":" + std::to_string(v);
+        BBox box = cell_box(u, v), west_frame = cell_box(u, v, LongitudeFrame::From180West);
+        if (!header_box_.contains(box) && !header_box_.contains(west_frame))
+            violation_at(header_line_, "a BGLHeader box that encloses cell " + cell, "one that does not");
+        // Blocks without coastline have no area of their own.
+        while (own_area < own_areas_.size() && own_areas_[own_area].block < i)
+            ++own_area;
+        if (own_area < own_areas_.size() && own_areas_[own_area].block == i) {
+            const OwnArea& area = own_areas_[own_area];
+            if (area.column != u % SUBCELLS || area.row != v % SUBCELLS)
+                violation_at(area.line,
+                             "the area of cell " + cell + " at " + std::to_string(u % SUBCELLS) + ", " +
+                                 std::to_string(v % SUBCELLS),
+                             "one at " + std::to_string(area.column) + ", " + std::to_string(area.row));
+        }
+    }
+    return true;
+}
+
+void SourceReader::finish()
+{
+    SourceCell skipped;
+    while (next(skipped)) {
+    }
+    if (broken_)
+        return;
+    if (kind_ == SourceKind::Lwm) {
+        if (!expect(RULE) || !expect("") || !expect("LWMIndexStart label word"))
+            return;
+        if (!read_index("\tCell_id_%d_%d  EQU LWMCellID 0, 0, 1, %d, %d",
+                        "\tLWMIndexEntry Cell_id_%d_%d, LWMStart, LWMDataStart_%d, LWMDataEnd_%d",
+                        "\tLWMIndexHeader %d, LWMIndexData"))
+            return;
+        if (!expect("LWMEnd label word") || !expect(";EOF"))
+            return;
+    } else {
+        if (!expect(RULE) || !expect("") || !expect("VTPIndexStart label word"))
+            return;
+        if (!read_index("\tCell_id_%d_%d  EQU VTPCellID 0, %d, %d",
+                        "\tVTPIndexEntry Cell_id_%d_%d, VTPDataStart, VTPDataStart_%d, VTPDataEnd_%d",
+                        "\tVTPIndexHeader %d, VTPIndexData, VTPDataStart"))
+            return;
+        for (const char* text : {RULE, "", "TextureStart label word",
+                                 "\tVTPTextureListHeader 1, TextureIndexStart, TextureDataStart, TextureDataEnd",
+                                 "TextureIndexStart label word",
+                                 "\tVTPTextureListEntry TextureDataStart, TextureDataStart_0, TextureDataEnd_0",
+                                 "TextureDataStart label word", "TextureDataStart_0 label word"})
+            if (!expect(text))
+                return;
+        std::string_view line;
+        lines_.next(line);
+        const std::string start = "\tVTPTextureName \"";
+        bool named = line.size() > start.size() && line.compare(0, start.size(), start) == 0 && line.back() == '"';
+        std::string_view name = named ? line.substr(start.size(), line.size() - start.size() - 1) : std::string_view();
+        for (unsigned char c : name)
+            named = named && c != '"' && c >= 0x20 && c != 0x7f;
+        if (!named) {
+            violation("a VTPTextureName with a name in quotes, without quotes or control characters", shown(line));
+            broken_ = true;
+            return;
+        }
+        for (const char* text : {"\tVTPTextureType 2, 0, 0, 4", "TextureDataEnd_0 label word",
+                                 "TextureDataEnd label word", "VTPEnd label word", ";EOF"})
+            if (!expect(text))
+                return;
+    }
+    std::string_view line;
+    if (lines_.next(line))
+        violation("the end of the file after ;EOF", shown(line));
+}
+
+MaskCommands read_mask_block(const std::string& text, std::vector<std::string>* violations)
+{
+    SourceReader reader("LWMDataStart_0 label word\n" + text + "LWMDataEnd_0 label word\nLWMDataEnd label word\n",
+                        "block");
+    SourceCell cell;
+    reader.next(cell);
+    if (violations)
+        *violations = reader.violations();
+    return cell.mask;
+}
