@@ -184,6 +184,14 @@ TEST(SourceReading, AFileThatIsNoSourceGetsOneMessage)
                             "\"?ELF??????????????????????????????????????????????????????????????????...\")"));
     EXPECT_THAT(violations_of(""), ElementsAre("f.asm: not a source written by wavelace (its first line is missing)"));
     EXPECT_EQ(failure_of([] { SourceReader("/no/such/lwm_1.asm"); }), "Can't open file: /no/such/lwm_1.asm\n");
+    EXPECT_EQ(failure_of([] { SourceReader("/"); }), "Can't open file: /\n");
+
+    // A file of one endless line is read a window at a time, and stops at a line's limit.
+    ScopedWorkDir dir;
+    write_file("lwm_big.asm", std::string(3 * Lines::MAX_LINE, 'x'));
+    SourceReader big("lwm_big.asm");
+    EXPECT_FALSE(big.open());
+    EXPECT_THAT(big.violations(), ElementsAre(HasSubstr("lwm_big.asm: not a source written by wavelace")));
 }
 
 TEST(Checking, TheIslandRunHoldsAndADamagedMaskOrCoastlineIsCaught)
@@ -323,6 +331,12 @@ TEST(Checking, RealRunsHoldEveryCheck)
         ScopedWorkDir dir;
         Report report = generate_and_check(region.data, region.rectangle, region.cross_greenwich);
         EXPECT_EQ(report.status, 0) << report.text;
+        // Any number of jobs gives the same report.
+        CheckOptions one_job;
+        one_job.sources = sources_in(".");
+        one_job.levels = ".";
+        one_job.jobs = 1;
+        EXPECT_EQ(check(one_job).text, report.text);
         EXPECT_THAT(last_line(report.text),
                     testing::MatchesRegex("Checked 2 files, [0-9]+ cells: 0 violations, 0 mismatch pixels, "
                                           "0 wrong-side segments, 0 broken polylines"));
@@ -359,6 +373,20 @@ TEST(Picture, TokyoIsLandAndTheBayIsWater)
     EXPECT_EQ(at(140.00, 35.20), LAND_COLOUR);  // the Boso Peninsula
 }
 
+TEST(Picture, MismatchesShowOverTheMask)
+{
+    ScopedWorkDir dir;
+    copy_island();
+    // Subcell 22, 20 of cell 682:154 turned from land into water.
+    write_file(ISLAND_LWM, with_line(island_source(ISLAND_LWM), "\tLWMPoly2 4, 0, 1, -9999, 0",
+                                     "\tLWMPoly2 4, 0, 0, -9999, 0"));
+    CheckOptions options = island_options();
+    options.picture = "island.png";
+    ASSERT_EQ(check(options).status, 1);
+    EXPECT_EQ(pixel_at("island.png", 22 * 8 + 4, 20 * 8 + 4), MISMATCH_COLOUR);
+    EXPECT_EQ(pixel_at("island.png", 24 * 8 + 4, 20 * 8 + 4), LAND_COLOUR);
+}
+
 TEST(Picture, ALargePictureIsRefusedWithTheLargestScaleThatFits)
 {
     EXPECT_EQ(failure_of([] { check_picture_size({300, 100, 399, 149}, 8); }),
@@ -390,6 +418,8 @@ TEST(CheckCommandLine, DefaultsFollowTheWorkingDirectory)
     EXPECT_TRUE(picture.grid);
     EXPECT_EQ(picture.picture, "p.png");
     EXPECT_EQ(picture.pixels, 4);
+    EXPECT_EQ(options_of({"-j", "3"}).jobs, 3);
+    EXPECT_EQ(failure_of([&] { options_of({"-j", "0"}); }), "Invalid number of jobs: 0\n");
     EXPECT_EQ(failure_of([&] { options_of({"-p", "0"}); }), "Invalid number of pixels: 0\n");
 }
 

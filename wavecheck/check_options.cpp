@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -40,6 +41,12 @@ std::vector<std::string> sources_in(const std::string& directory)
     return names;
 }
 
+int CheckOptions::default_jobs()
+{
+    unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
 CheckOptions read_check_command_line(int argc, char** argv)
 {
     CheckOptions options;
@@ -65,6 +72,12 @@ CheckOptions read_check_command_line(int argc, char** argv)
          }},
         {"g", "grid", false, "Draw cell borders and cell numbers in the picture",
          [&](const char*) { options.grid = true; }},
+        {"j", "jobs", true, "Number of cells compared at once (default: one per core)",
+         [&](const char* value) {
+             options.jobs = lenient_int(value);
+             if (options.jobs < 1)
+                 throw Failure("Invalid number of jobs: %s\n", value);
+         }},
     };
     options.sources = parse_options(argc, argv, table, SYNOPSIS);
     if (!levels_given && is_file(level_file_name(1)))

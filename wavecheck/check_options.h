@@ -11,6 +11,10 @@ struct CheckOptions {
     std::string picture; // the PNG to draw; empty for none
     int pixels = 8;      // per subcell in the picture
     bool grid = false;
+    // Cells compared at once; the report is the same for any number.
+    int jobs = default_jobs();
+
+    static int default_jobs();
 };
 
 // Reads the command line. Without --levels or --no-levels the level files of

@@ -7,8 +7,14 @@
 #include "source_reader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -102,29 +108,76 @@ Reading read_through(const std::string& path, std::FILE* out, Totals& totals, Bo
     return reading;
 }
 
-// The levels of one row of cells, clipped once for all its cells.
+// One cell of the second reading: its blocks, and what comparing them found.
+struct CheckedCell {
+    int u = 0, v = 0;
+    SourceCell mask, coast;
+    bool has_mask = false, has_coast = false;
+    CellComparison compared;
+};
+
+// The levels of rows of cells, each clipped once for all its cells. Rows are
+// kept while cells may come back to them: for the cells of one 32 x 32 block
+// at a time as the split sources list them, a few dozen rows.
 class RowLevels {
 public:
-    RowLevels(const LevelSet& levels, LongitudeFrame frame) : levels_(levels), frame_(frame) {}
-
-    LevelSet cell(int u, int v, const CellRectangle& cells)
+    RowLevels(const LevelSet& levels, LongitudeFrame frame, const CellRectangle& cells)
+        : levels_(levels), frame_(frame), cells_(cells)
     {
-        if (v != row_) {
-            BBox row_box;
-            for (int column = cells.west; column <= cells.east; ++column)
-                row_box.expand(comparison_box(cell_box(column, v, frame_)));
-            row_levels_ = levels_.clip(row_box);
-            row_ = v;
-        }
-        return row_levels_.clip(comparison_box(cell_box(u, v, frame_)));
     }
+
+    // Clips the rows of these cells that are not at hand.
+    void prepare(const std::vector<CheckedCell>& batch)
+    {
+        constexpr std::size_t KEPT = 64;
+        std::set<int> wanted;
+        for (const CheckedCell& cell : batch)
+            wanted.insert(cell.v);
+        if (rows_.size() + wanted.size() > KEPT)
+            for (auto row = rows_.begin(); row != rows_.end();)
+                row = wanted.count(row->first) ? std::next(row) : rows_.erase(row);
+        for (int v : wanted)
+            if (!rows_.count(v)) {
+                BBox row_box;
+                for (int u = cells_.west; u <= cells_.east; ++u)
+                    row_box.expand(comparison_box(cell_box(u, v, frame_)));
+                rows_.emplace(v, levels_.clip(row_box));
+            }
+    }
+    const LevelSet& row(int v) const { return rows_.at(v); }
 
 private:
     const LevelSet& levels_;
     LongitudeFrame frame_;
-    LevelSet row_levels_;
-    int row_ = -1;
+    CellRectangle cells_;
+    std::map<int, LevelSet> rows_;
 };
+
+// Runs work(i) for i in 0..count on up to jobs threads; the first exception,
+// in index order, is thrown after all have ended.
+void parallel_for(std::size_t count, int jobs, const std::function<void(std::size_t)>& work)
+{
+    std::vector<std::exception_ptr> errors(count);
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i; (i = next++) < count;) {
+            try {
+                work(i);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < jobs && static_cast<std::size_t>(t) < count; ++t)
+        threads.emplace_back(worker);
+    worker();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+}
 
 CellRectangle rectangle_of_cells(const std::vector<Reading>& readings)
 {
@@ -137,6 +190,40 @@ CellRectangle rectangle_of_cells(const std::vector<Reading>& readings)
             cells.south = std::max(cells.south, v);
         }
     return cells;
+}
+
+// The cell's report line, its counts and its share of the picture.
+void report_cell(const CheckedCell& cell, bool compared, std::FILE* out, Totals& totals, Picture* picture)
+{
+    std::string line = "Cell[" + cell_name(cell.u, cell.v) + "]";
+    char field[96];
+    if (cell.has_mask) {
+        if (compared)
+            std::snprintf(field, sizeof field, " land %.1f%% mismatches %d", cell.compared.land_percent,
+                          cell.compared.mismatch_pixels);
+        else
+            std::snprintf(field, sizeof field, " land %.1f%%", cell.compared.land_percent);
+        line += field;
+    }
+    if (cell.has_coast) {
+        if (compared)
+            std::snprintf(field, sizeof field, " polylines %zu wrong-side %d", cell.coast.coastline.size(),
+                          cell.compared.wrong_side_segments);
+        else
+            std::snprintf(field, sizeof field, " polylines %zu", cell.coast.coastline.size());
+        line += field;
+    }
+    std::fprintf(out, "%s\n", line.c_str());
+    totals.mismatch_pixels += cell.compared.mismatch_pixels;
+    totals.wrong_side_segments += cell.compared.wrong_side_segments;
+    if (!picture)
+        return;
+    if (cell.has_mask)
+        picture->draw_mask(cell.u, cell.v, cell.mask.mask);
+    if (cell.compared.mismatch_pixels > 0)
+        picture->draw_mismatches(cell.u, cell.v, cell.compared.mismatches);
+    if (cell.has_coast)
+        picture->draw_coastline(cell.u, cell.v, cell.coast.coastline);
 }
 
 } // namespace
@@ -197,8 +284,13 @@ int run_check(const CheckOptions& options, std::FILE* out)
         levels = any_cell ? loaded.clip(covered) : LevelSet();
     }
 
-    // Second reading, for the comparison or the picture: cell by cell, the
-    // mask and the coastline side by side.
+    // Second reading, for the comparison or the picture: the mask and the
+    // coastline side by side, a batch of cells at a time compared at once and
+    // reported in their order.
+    std::optional<RowLevels> row_levels;
+    if (levels)
+        row_levels.emplace(*levels, frame, rectangle);
+    const std::size_t batch_size = 8 * static_cast<std::size_t>(options.jobs);
     for (auto& [lwm, vtp] : runs) {
         if (!levels && !picture)
             break;
@@ -211,49 +303,31 @@ int run_check(const CheckOptions& options, std::FILE* out)
             coast_reader.emplace(vtp.path);
             coast_reader->open();
         }
-        std::optional<RowLevels> row_levels;
-        if (levels)
-            row_levels.emplace(*levels, frame);
         const CellList& cells = lwm.sound ? lwm.cells : vtp.cells;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            SourceCell mask_cell, coast_cell;
-            bool has_mask = mask_reader && mask_reader->next(mask_cell);
-            bool has_coast = coast_reader && coast_reader->next(coast_cell);
-            auto [u, v] = cells[i];
-            std::string line = "Cell[" + cell_name(u, v) + "]";
-            char field[96];
-            if (levels) {
-                LevelSet cell_levels = row_levels->cell(u, v, rectangle);
-                CellComparison compared = compare_cell(cell_levels, cell_box(u, v, frame),
-                                                       has_mask ? &mask_cell.mask : nullptr, coast_cell.coastline);
-                if (has_mask)
-                    std::snprintf(field, sizeof field, " land %.1f%% mismatches %d", compared.land_percent,
-                                  compared.mismatch_pixels);
-                line += has_mask ? field : "";
-                totals.mismatch_pixels += compared.mismatch_pixels;
-                if (has_coast) {
-                    std::snprintf(field, sizeof field, " polylines %zu wrong-side %d", coast_cell.coastline.size(),
-                                  compared.wrong_side_segments);
-                    line += field;
-                    totals.wrong_side_segments += compared.wrong_side_segments;
-                }
-                if (picture && compared.mismatch_pixels > 0)
-                    picture->draw_mismatches(u, v, compared.mismatches);
-            } else {
-                if (has_mask) {
-                    std::snprintf(field, sizeof field, " land %.1f%%", land_percent(mask_cell.mask));
-                    line += field;
-                }
-                if (has_coast) {
-                    std::snprintf(field, sizeof field, " polylines %zu", coast_cell.coastline.size());
-                    line += field;
-                }
+        std::vector<CheckedCell> batch;
+        for (std::size_t first = 0; first < cells.size(); first += batch_size) {
+            batch.resize(std::min(batch_size, cells.size() - first));
+            for (std::size_t k = 0; k < batch.size(); ++k) {
+                CheckedCell& cell = batch[k];
+                std::tie(cell.u, cell.v) = cells[first + k];
+                cell.has_mask = mask_reader && mask_reader->next(cell.mask);
+                cell.has_coast = coast_reader && coast_reader->next(cell.coast);
+                cell.compared = CellComparison();
             }
-            std::fprintf(out, "%s\n", line.c_str());
-            if (picture && has_mask)
-                picture->draw_mask(u, v, mask_cell.mask);
-            if (picture && has_coast)
-                picture->draw_coastline(u, v, coast_cell.coastline);
+            if (row_levels)
+                row_levels->prepare(batch);
+            parallel_for(batch.size(), options.jobs, [&](std::size_t k) {
+                CheckedCell& cell = batch[k];
+                if (row_levels) {
+                    LevelSet cell_levels = row_levels->row(cell.v).clip(comparison_box(cell_box(cell.u, cell.v, frame)));
+                    cell.compared = compare_cell(cell_levels, cell_box(cell.u, cell.v, frame),
+                                                 cell.has_mask ? &cell.mask.mask : nullptr, cell.coast.coastline);
+                } else if (cell.has_mask) {
+                    cell.compared.land_percent = land_percent(cell.mask.mask);
+                }
+            });
+            for (const CheckedCell& cell : batch)
+                report_cell(cell, levels.has_value(), out, totals, picture.get());
         }
     }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,12 +83,30 @@ bool match_line(std::string_view line, const char* pattern, int* values, int cou
     return c == end && found == count;
 }
 
-Lines::Lines(const std::string& path) : file_(std::in_place, path)
+Lines::Lines(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "rb"), std::fclose)
 {
-    bytes_ = std::string_view(reinterpret_cast<const char*>(file_->data()), file_->size());
+    struct stat status {};
+    if (!file_ || fstat(fileno(file_.get()), &status) != 0 || S_ISDIR(status.st_mode))
+        throw Failure("Can't open file: %s\n", path.c_str());
 }
 
-Lines::Lines(Text text) : text_(std::move(text.bytes)), bytes_(text_) {}
+Lines::Lines(Text text) : buffer_(std::move(text.bytes)) {}
+
+bool Lines::read_more()
+{
+    if (!file_)
+        return false;
+    buffer_.erase(0, offset_);
+    offset_ = 0;
+    constexpr std::size_t WINDOW = 1 << 16;
+    std::size_t kept = buffer_.size();
+    buffer_.resize(kept + WINDOW);
+    std::size_t read = std::fread(&buffer_[kept], 1, WINDOW, file_.get());
+    buffer_.resize(kept + read);
+    if (std::ferror(file_.get()))
+        throw Failure("Can't open file: %s\n", path_.c_str());
+    return read > 0;
+}
 
 bool Lines::next(std::string_view& line)
 {
@@ -98,17 +117,27 @@ bool Lines::next(std::string_view& line)
         return !ended_;
     }
     ++number_;
-    if (offset_ >= bytes_.size()) {
-        ended_ = true;
-        line = last_ = std::string_view();
-        return false;
+    for (;;) {
+        std::size_t newline = buffer_.find('\n', offset_);
+        std::size_t length = newline == std::string::npos ? buffer_.size() - offset_ : newline - offset_;
+        if (length >= MAX_LINE) {
+            line = last_ = std::string_view(buffer_).substr(offset_, MAX_LINE);
+            offset_ += MAX_LINE;
+            return true;
+        }
+        if (newline != std::string::npos) {
+            line = last_ = std::string_view(buffer_).substr(offset_, length);
+            offset_ = newline + 1;
+            return true;
+        }
+        if (!read_more())
+            break;
     }
-    std::size_t newline = bytes_.find('\n', offset_);
-    std::size_t stop = newline == std::string_view::npos ? bytes_.size() : newline;
-    line = last_ = bytes_.substr(offset_, stop - offset_);
-    offset_ = newline == std::string_view::npos ? bytes_.size() : newline + 1;
-    ended_ = false;
-    return true;
+    ended_ = offset_ >= buffer_.size();
+    // The last line, without its newline.
+    line = last_ = ended_ ? std::string_view() : std::string_view(buffer_).substr(offset_);
+    offset_ = buffer_.size();
+    return !ended_;
 }
 
 SourceReader::SourceReader(const std::string& path) : name_(path), lines_(path) {}

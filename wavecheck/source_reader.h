@@ -3,8 +3,8 @@
 #include "geometry.h"
 #include "grid.h"
 
-#include "mapped_file.h"
-
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +43,13 @@ struct SourceCell {
 };
 
 // Lines of a file or of a text, numbered from 1, one of which can be put back.
-// A line is a view into the bytes, valid as long as the Lines.
+// A file is read a window at a time, so that memory does not grow with it. A
+// line is a view valid until the next call; a line longer than MAX_LINE bytes
+// (no source has one) comes in pieces of that length.
 class Lines {
 public:
+    static constexpr std::size_t MAX_LINE = 1 << 20;
+
     explicit Lines(const std::string& path); // "Can't open file: %s"
     struct Text {
         std::string bytes;
@@ -53,6 +57,7 @@ public:
     explicit Lines(Text text);
     Lines(const Lines&) = delete;
     Lines& operator=(const Lines&) = delete;
+
     bool next(std::string_view& line);
     void put_back()
     {
@@ -62,9 +67,12 @@ public:
     int number() const { return number_; }
 
 private:
-    std::optional<MappedFile> file_;
-    std::string text_;
-    std::string_view bytes_;
+    // Reads the next window of the file after what is left unread; false at its end.
+    bool read_more();
+
+    std::string path_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+    std::string buffer_; // the whole text, or the file's current window
     std::size_t offset_ = 0;
     std::string_view last_;
     bool put_back_ = false;
