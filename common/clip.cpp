@@ -1,10 +1,12 @@
 #include "clip.h"
 
 #include "failure.h"
+#include "parallel.h"
 
 #include <geos_c.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -247,53 +249,87 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
 
 } // namespace
 
-Rings clip(const Rings& rings, const BBox& box)
+namespace {
+
+// The ring groups of rings: each outer ring with the holes that follow it.
+std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings)
 {
-    std::vector<BBox> ring_boxes;
-    ring_boxes.reserve(rings.size());
-    for (const Ring& ring : rings)
-        ring_boxes.push_back(ring_box(ring));
-    return clip(rings, ring_boxes, box);
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    for_each_group(rings, [&](std::size_t first, std::size_t end) { groups.emplace_back(first, end); });
+    return groups;
 }
+
+// Appends the group rings[first..end) clipped to the box.
+void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
+                const BBox& box, Rings& result, std::vector<Point>& scratch)
+{
+    const Ring& shell = rings[first];
+    const BBox& shell_box = ring_boxes[first];
+    // Touching the box along an edge leaves no area inside it.
+    if (!shell_box.intersects(box))
+        return;
+    // Inland and open-water areas: a rectangle covering the box clips to the box.
+    if (end == first + 1 && shell_box.contains(box) && is_rectangle(shell, shell_box)) {
+        append_oriented(result, box_ring(box).points, false);
+        return;
+    }
+    if (box.contains(shell_box)) {
+        if (!append_oriented(result, shell.points, false))
+            return;
+        for (std::size_t i = first + 1; i < end; ++i)
+            append_oriented(result, rings[i].points, true);
+        return;
+    }
+    Geometry polygon = make_polygon(rings, first, end, scratch);
+    if (!polygon)
+        return;
+    Geometry clipped =
+        checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
+    append_geos_polygons(result, clipped.get());
+}
+
+} // namespace
 
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box)
 {
     Rings result;
     std::vector<Point> scratch;
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
-        const Ring& shell = rings[first];
-        const BBox& shell_box = ring_boxes[first];
-        // Touching the box along an edge leaves no area inside it.
-        if (!shell_box.intersects(box))
-            return;
-        // Inland and open-water areas: a rectangle covering the box clips to the box.
-        if (end == first + 1 && shell_box.contains(box) && is_rectangle(shell, shell_box)) {
-            append_oriented(result, box_ring(box).points, false);
-            return;
-        }
-        if (box.contains(shell_box)) {
-            if (!append_oriented(result, shell.points, false))
-                return;
-            for (std::size_t i = first + 1; i < end; ++i)
-                append_oriented(result, rings[i].points, true);
-            return;
-        }
-        Geometry polygon = make_polygon(rings, first, end, scratch);
-        if (!polygon)
-            return;
-        Geometry clipped =
-            checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
-        append_geos_polygons(result, clipped.get());
+        clip_group(rings, ring_boxes, first, end, box, result, scratch);
     });
     return result;
 }
 
-Rings normalize_even_odd(Rings rings)
+Rings clip(const Rings& rings, const BBox& box, int jobs)
 {
-    std::vector<Point> scratch;
-    std::vector<RingGroup> groups;
-    bool changed = false;
-    for_each_group(rings, [&](std::size_t first, std::size_t end) {
+    std::vector<BBox> ring_boxes;
+    ring_boxes.reserve(rings.size());
+    for (const Ring& ring : rings)
+        ring_boxes.push_back(ring_box(ring));
+    if (jobs <= 1)
+        return clip(rings, ring_boxes, box);
+    // Each group clipped on its own, the results joined in the groups' order.
+    std::vector<std::pair<std::size_t, std::size_t>> groups = ring_groups(rings);
+    std::vector<Rings> parts(groups.size());
+    parallel_for(groups.size(), jobs, [&](std::size_t g) {
+        std::vector<Point> scratch;
+        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], scratch);
+    });
+    Rings result;
+    for (Rings& part : parts)
+        std::move(part.begin(), part.end(), std::back_inserter(result));
+    return result;
+}
+
+Rings normalize_even_odd(Rings rings, int jobs)
+{
+    // Each group's area, repaired where it is not valid; the groups are
+    // independent, so they are measured on all the jobs at once.
+    std::vector<std::pair<std::size_t, std::size_t>> ranges = ring_groups(rings);
+    std::vector<RingGroup> groups(ranges.size());
+    parallel_for(ranges.size(), jobs, [&](std::size_t g) {
+        std::vector<Point> scratch;
+        auto [first, end] = ranges[g];
         Geometry area = make_polygon(rings, first, end, scratch);
         bool repaired = !area;
         if (area) {
@@ -305,9 +341,9 @@ Rings normalize_even_odd(Rings rings)
                 repaired = true;
             }
         }
-        changed = changed || repaired;
-        groups.push_back({first, end, std::move(area), repaired});
+        groups[g] = {first, end, std::move(area), repaired};
     });
+    bool changed = std::any_of(groups.begin(), groups.end(), [](const RingGroup& group) { return group.repaired; });
 
     Partition partition(groups.size());
     std::unique_ptr<GEOSSTRtree, TreeDeleter> tree(GEOSSTRtree_create_r(geos(), 10));
@@ -352,6 +388,21 @@ Rings normalize_even_odd(Rings rings)
     for (std::size_t g = 0; g < groups.size(); ++g)
         members[partition.find(g)].push_back(g);
 
+    // The merged groups' areas, each its own overlay.
+    std::vector<Rings> merged(groups.size());
+    std::vector<std::size_t> overlays;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (members[g].size() > 1 || (members[g].size() == 1 && groups[g].repaired))
+            overlays.push_back(g);
+    parallel_for(overlays.size(), jobs, [&](std::size_t k) {
+        std::vector<Geometry> parts;
+        for (std::size_t member : members[overlays[k]])
+            if (groups[member].area)
+                parts.push_back(std::move(groups[member].area));
+        if (Geometry area = symmetric_difference(std::move(parts)))
+            append_geos_polygons(merged[overlays[k]], area.get());
+    });
+
     Rings normalized;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::vector<std::size_t>& group = members[g];
@@ -362,12 +413,7 @@ Rings normalize_even_odd(Rings rings)
                 normalized.push_back(std::move(rings[i]));
             continue;
         }
-        std::vector<Geometry> parts;
-        for (std::size_t member : group)
-            if (groups[member].area)
-                parts.push_back(std::move(groups[member].area));
-        if (Geometry area = symmetric_difference(std::move(parts)))
-            append_geos_polygons(normalized, area.get());
+        std::move(merged[g].begin(), merged[g].end(), std::back_inserter(normalized));
     }
     return normalized;
 }

@@ -12,7 +12,9 @@
 // the holes that follow it; the result is oriented (outer rings counter-clockwise,
 // holes clockwise, each hole right after its outer ring) and has no repeated points.
 // A ring that covers the box and is itself a rectangle gives exactly the box's corners.
-Rings clip(const Rings& rings, const BBox& box);
+// With jobs above 1 the groups are clipped on that many threads; the result is
+// the same.
+Rings clip(const Rings& rings, const BBox& box, int jobs = 1);
 // The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box);
 
@@ -20,4 +22,6 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
 // self-intersecting ring is repaired into the rings that cover the area it
 // encloses, and rings that overlap or nest are merged into shells followed by
 // their holes. Rings that are valid and meet no other ring stay as they are.
-Rings normalize_even_odd(Rings rings);
+// With jobs above 1 the groups are checked, repaired and merged on that many
+// threads; the result is the same.
+Rings normalize_even_odd(Rings rings, int jobs = 1);

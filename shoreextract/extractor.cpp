@@ -28,6 +28,12 @@ std::vector<Option> option_table(ExtractorOptions& options)
          [&](const char*) { options.cells = options.degree = true; }},
         {"x", "cross-greenwich", false, "Allow a box across Greenwich; west of it is negative",
          [&](const char*) { options.cross_greenwich = true; }},
+        {"j", "jobs", true, "Number of ring groups repaired at once (default: one per core)",
+         [&](const char* value) {
+             options.jobs = lenient_int(value);
+             if (options.jobs < 1)
+                 throw Failure("Invalid number of jobs: %s\n", value);
+         }},
     };
 }
 
@@ -185,7 +191,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         print_statistics(working);
         std::fprintf(stderr, "* Clipping...\n");
         // Smoothing and cropping can make rings cross themselves or each other.
-        Rings clipped = clip(normalize_even_odd(std::move(working)), request);
+        Rings clipped = clip(normalize_even_odd(std::move(working), options.jobs), request, options.jobs);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
         OutputFile& file = level_files.create(level_file_name(level), "Can't open file");

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "grid.h"
 #include "level_file.h"
+#include "parallel.h"
 #include "rings.h"
 
 #include <array>
@@ -25,6 +26,8 @@ struct ExtractorOptions {
     bool degree = false;
     // A box may have west < 0 < east; everything is read into -180..180.
     bool cross_greenwich = false;
+    // Ring groups repaired and clipped at once; the level files are the same for any number.
+    int jobs = hardware_jobs();
 };
 
 struct ExtractorCommand {

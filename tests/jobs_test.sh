@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The number of jobs changes nothing a user can see: the same runs with -j 1 and
-# -j 4 write byte-identical files and standard error, also when they fail.
+# The number of jobs changes nothing a user can see: the same runs of each
+# program with -j 1 and -j 4 write byte-identical files, standard output and
+# standard error, also when they fail.
 #
 #   jobs_test.sh BIN_DIR SAMPLE_DIR
 set -u
@@ -38,6 +39,12 @@ same "a source that cannot be created in the middle of a split run" "$extract; m
     "$bin/wavelace -j {jobs} -s -d 0.5 59.5 6 50"
 same "a level file that cannot be repaired or read" "$extract; echo 1 >level3.gpc" \
     "$bin/wavelace -j {jobs} -d 0.5 59.5 6 50"
+
+same "shoreextract, the eastern hemisphere" "" "$bin/shoreextract -j {jobs} $sample/world_i.b 0 180 -90 90"
+same "shoreextract, across Greenwich" "" "$bin/shoreextract -j {jobs} -x $sample/world_i.b -6 6 42 56"
+same "shoreextract, Tokyo Bay at full resolution" "" "$bin/shoreextract -j {jobs} $sample/tokyo.b 139 141 34.5 36.5"
+same "wavecheck on western Europe" "$extract; $bin/wavelace -d 0.5 59.5 15.5 44.5 2>/dev/null" \
+    "$bin/wavecheck -j {jobs}"
 
 echo "$((cases - failures)) passed, $failures failed"
 [ $failures -eq 0 ]

@@ -8,7 +8,6 @@
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -39,12 +38,6 @@ std::vector<std::string> sources_in(const std::string& directory)
             names.push_back(entry->d_name);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-int CheckOptions::default_jobs()
-{
-    unsigned cores = std::thread::hardware_concurrency();
-    return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
 CheckOptions read_check_command_line(int argc, char** argv)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parallel.h"
+
 #include <string>
 #include <vector>
 
@@ -12,9 +14,7 @@ struct CheckOptions {
     int pixels = 8;      // per subcell in the picture
     bool grid = false;
     // Cells compared at once; the report is the same for any number.
-    int jobs = default_jobs();
-
-    static int default_jobs();
+    int jobs = hardware_jobs();
 };
 
 // Reads the command line. Without --levels or --no-levels the level files of

@@ -3,17 +3,16 @@
 #include "box_file.h"
 #include "generator_run.h"
 #include "level_comparison.h"
+#include "parallel.h"
 #include "picture.h"
 #include "source_reader.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <thread>
 #include <tuple>
 
 namespace {
@@ -153,32 +152,6 @@ private:
     std::map<int, LevelSet> rows_;
 };
 
-// Runs work(i) for i in 0..count on up to jobs threads; the first exception,
-// in index order, is thrown after all have ended.
-void parallel_for(std::size_t count, int jobs, const std::function<void(std::size_t)>& work)
-{
-    std::vector<std::exception_ptr> errors(count);
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t i; (i = next++) < count;) {
-            try {
-                work(i);
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < jobs && static_cast<std::size_t>(t) < count; ++t)
-        threads.emplace_back(worker);
-    worker();
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
-}
-
 CellRectangle rectangle_of_cells(const std::vector<Reading>& readings)
 {
     CellRectangle cells{GRID_COLUMNS, GRID_ROWS, -1, -1};
@@ -274,7 +247,7 @@ int run_check(const CheckOptions& options, std::FILE* out)
     LongitudeFrame frame = LongitudeFrame::From0To360;
     if (!options.levels.empty()) {
         std::optional<BBox> extracted = read_box_file(options.levels);
-        LevelSet loaded = load_levels(options.levels);
+        LevelSet loaded = load_levels(options.levels, options.jobs);
         frame = frame_of(extracted, loaded);
         BBox covered;
         if (any_cell)

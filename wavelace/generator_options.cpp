@@ -5,7 +5,6 @@
 #include "options.h"
 
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -46,12 +45,6 @@ std::vector<Option> option_table(GeneratorOptions& options)
 }
 
 } // namespace
-
-int GeneratorOptions::default_jobs()
-{
-    unsigned cores = std::thread::hardware_concurrency();
-    return cores > 0 ? static_cast<int>(cores) : 1;
-}
 
 std::vector<std::string> parse_generator_options(int argc, char** argv, GeneratorOptions& options)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid.h"
+#include "parallel.h"
 
 #include <string>
 #include <vector>
@@ -13,12 +14,10 @@ struct GeneratorOptions {
     int texture_width = 80;
     bool split_bgl = false;
     // Cells processed at once; the output is the same for any number.
-    int jobs = default_jobs();
+    int jobs = hardware_jobs();
     // The longitudes the level files are in: not an option, the run reads it
     // off levels.box or the level files themselves.
     LongitudeFrame frame = LongitudeFrame::From0To360;
-
-    static int default_jobs();
 };
 
 struct GeneratorCommand {

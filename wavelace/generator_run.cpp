@@ -77,7 +77,7 @@ void run(const CellRectangle& cells, GeneratorOptions options)
     int total = (cells.east - cells.west + 1) * (cells.south - cells.north + 1);
 
     std::fprintf(stderr, "* Loading dataset\n");
-    LevelSet loaded = load_levels();
+    LevelSet loaded = load_levels("", options.jobs);
     loaded.print_statistics();
     std::fprintf(stderr, "\n");
     std::optional<BBox> extracted = read_box_file();

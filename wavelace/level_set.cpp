@@ -41,14 +41,14 @@ void LevelSet::print_statistics() const
     }
 }
 
-LevelSet load_levels(const std::string& directory)
+LevelSet load_levels(const std::string& directory, int jobs)
 {
     LevelSet loaded;
     for (int k = 1; k <= LEVELS; ++k) {
         std::string path = directory.empty() ? level_file_name(k) : directory + "/" + level_file_name(k);
         Rings rings = read_level_file(path);
         try {
-            loaded.set_level(k, normalize_even_odd(std::move(rings)));
+            loaded.set_level(k, normalize_even_odd(std::move(rings), jobs));
         } catch (const Failure&) {
             throw Failure("Invalid level file: %s: its rings cannot be repaired\n", path.c_str());
         }

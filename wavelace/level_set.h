@@ -31,8 +31,8 @@ private:
 };
 
 // Reads "level1.gpc" to "level4.gpc" from directory (the working directory
-// when empty) and normalises each level to its even-odd area.
-LevelSet load_levels(const std::string& directory = "");
+// when empty) and normalises each level to its even-odd area, on up to jobs threads.
+LevelSet load_levels(const std::string& directory = "", int jobs = 1);
 
 inline bool is_land_level(int level)
 {
