@@ -66,6 +66,15 @@ std::string usage_text(const char* program, const char* synopsis, const std::vec
     return text;
 }
 
+Option jobs_option(const char* help, int& jobs)
+{
+    return {"j", "jobs", true, help, [&jobs](const char* value) {
+                jobs = lenient_int(value);
+                if (jobs < 1)
+                    throw Failure("Invalid number of jobs: %s\n", value);
+            }};
+}
+
 int lenient_int(const char* text)
 {
     long value = std::strtol(text, nullptr, 10);

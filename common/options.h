@@ -27,6 +27,10 @@ std::vector<std::string> parse_options(int argc, char** argv, const std::vector<
 // and -V last.
 std::string usage_text(const char* program, const char* synopsis, const std::vector<Option>& options);
 
+// "-j N", "--jobs N": how many threads work at once, at least 1 ("Invalid
+// number of jobs: %s" otherwise).
+Option jobs_option(const char* help, int& jobs);
+
 // Leading blanks, an optional sign and digits; 0 when there are none.
 int lenient_int(const char* text);
 // Leading blanks and a decimal number with optional fraction and exponent; 0 when unreadable.

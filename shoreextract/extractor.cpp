@@ -28,12 +28,7 @@ std::vector<Option> option_table(ExtractorOptions& options)
          [&](const char*) { options.cells = options.degree = true; }},
         {"x", "cross-greenwich", false, "Allow a box across Greenwich; west of it is negative",
          [&](const char*) { options.cross_greenwich = true; }},
-        {"j", "jobs", true, "Number of ring groups repaired at once (default: one per core)",
-         [&](const char* value) {
-             options.jobs = lenient_int(value);
-             if (options.jobs < 1)
-                 throw Failure("Invalid number of jobs: %s\n", value);
-         }},
+        jobs_option("Number of ring groups repaired at once (default: one per core)", options.jobs),
     };
 }
 

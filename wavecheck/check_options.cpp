@@ -65,12 +65,7 @@ CheckOptions read_check_command_line(int argc, char** argv)
          }},
         {"g", "grid", false, "Draw cell borders and cell numbers in the picture",
          [&](const char*) { options.grid = true; }},
-        {"j", "jobs", true, "Number of cells compared at once (default: one per core)",
-         [&](const char* value) {
-             options.jobs = lenient_int(value);
-             if (options.jobs < 1)
-                 throw Failure("Invalid number of jobs: %s\n", value);
-         }},
+        jobs_option("Number of cells compared at once (default: one per core)", options.jobs),
     };
     options.sources = parse_options(argc, argv, table, SYNOPSIS);
     if (!levels_given && is_file(level_file_name(1)))

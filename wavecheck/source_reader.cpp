@@ -154,21 +154,29 @@ void SourceReader::violation_at(int line, const std::string& expected, const std
     violations_.push_back(name_ + ":" + std::to_string(line) + ": expected " + expected + ", found " + found);
 }
 
+bool SourceReader::read_line(std::string_view& line, const std::string& expected)
+{
+    if (lines_.next(line))
+        return true;
+    violation(expected, "the end of the file");
+    broken_ = true;
+    return false;
+}
+
+bool SourceReader::broken_at(const std::string& expected, std::string_view line)
+{
+    violation(expected, shown(line));
+    broken_ = true;
+    return false;
+}
+
 // The next line must be exactly text; otherwise the file is broken there.
 bool SourceReader::expect(std::string_view text)
 {
     std::string_view line;
-    if (!lines_.next(line)) {
-        violation(shown(text), "the end of the file");
-        broken_ = true;
+    if (!read_line(line, shown(text)))
         return false;
-    }
-    if (line != text) {
-        violation(shown(text), shown(line));
-        broken_ = true;
-        return false;
-    }
-    return true;
+    return line == text || broken_at(shown(text), line);
 }
 
 bool SourceReader::open()
@@ -190,7 +198,9 @@ bool SourceReader::read_header()
         if (!expect(text))
             return false;
     std::string_view line;
-    lines_.next(line);
+    const std::string header = "a BGLHeader line of an LWM or VTP source";
+    if (!read_line(line, header))
+        return false;
     int n[4];
     if (match_line(line, "BGLHeader %d, %d, %d, %d, LWMHeader, TerrainHeaderStart", n, 4)) {
         kind_ = SourceKind::Lwm;
@@ -199,9 +209,7 @@ bool SourceReader::read_header()
         kind_ = SourceKind::Vtp;
         prefix_ = "VTP";
     } else {
-        violation("a BGLHeader line of an LWM or VTP source", shown(line));
-        broken_ = true;
-        return false;
+        return broken_at(header, line);
     }
     header_box_ = BBox(n[3], n[2], n[1], n[0]);
     header_line_ = lines_.number();
@@ -226,21 +234,15 @@ bool SourceReader::next(SourceCell& cell)
     if (broken_ || data_ended_)
         return false;
     std::string_view line;
-    if (!lines_.next(line)) {
-        violation("the next data area or " + std::string(prefix_) + "DataEnd", "the end of the file");
-        broken_ = true;
+    if (!read_line(line, "the next data area or " + std::string(prefix_) + "DataEnd"))
         return false;
-    }
     if (line == std::string(prefix_) + "DataEnd label word") {
         data_ended_ = true;
         return false;
     }
     int index = -1;
-    if (!match_line(line, (std::string(prefix_) + "DataStart_%d label word").c_str(), &index, 1) || index != areas_) {
-        violation(shown(std::string(prefix_) + "DataStart_" + std::to_string(areas_) + " label word"), shown(line));
-        broken_ = true;
-        return false;
-    }
+    if (!match_line(line, (std::string(prefix_) + "DataStart_%d label word").c_str(), &index, 1) || index != areas_)
+        return broken_at(shown(std::string(prefix_) + "DataStart_" + std::to_string(areas_) + " label word"), line);
     cell = SourceCell();
     cell.index = areas_;
     bool read = kind_ == SourceKind::Lwm ? read_lwm_block(cell) : read_vtp_block(cell);
@@ -256,11 +258,8 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
     std::string_view line;
     int n[7];
     for (;;) {
-        if (!lines_.next(line)) {
-            violation(shown(end), "the end of the file");
-            broken_ = true;
+        if (!read_line(line, shown(end)))
             return false;
-        }
         if (line == end)
             return true;
         if (match_line(line, "\tLWMDataAreaFill1x1 0, %d, 1, %d, %d", n, 3) ||
@@ -284,42 +283,34 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
         } else if (match_line(line, "\tLWMDataAreaDrawPolygonsEx 7, 3, 1, %d, %d, %d", n, 3) && n[2] >= 0) {
             count = 7 + n[2], x = n[0], y = n[1];
         } else {
-            violation("a fill, a DrawPolygons line or " + shown(end), shown(line));
-            broken_ = true;
-            return false;
+            return broken_at("a fill, a DrawPolygons line or " + shown(end), line);
         }
         // A polygon that breaks a rule is reported and read, but not kept for painting.
         bool placed = in_range(x, 0, SUBCELLS - 1) && in_range(y, 0, SUBCELLS - 1);
         if (!placed)
             violation("a subcell column and row in 0..31", shown(line));
         for (int k = 0; k < count; ++k) {
-            if (!lines_.next(line)) {
-                violation("polygon " + std::to_string(k + 1) + " of " + std::to_string(count), "the end of the file");
-                broken_ = true;
+            std::string label = "polygon " + std::to_string(k + 1) + " of " + std::to_string(count) + " (LWMPoly2)";
+            if (!read_line(line, label))
                 return false;
-            }
             int points = 0, land = 0;
             if (match_line(line, "\tLWMPoly2 %d, 0, %d, -9999, 0", n, 2) && in_range(n[0], 1, 62)) {
                 points = n[0], land = n[1];
             } else if (match_line(line, "\tLWMPoly2Ex 63, 0, %d, -9999, 0, %d", n, 2) && n[1] >= 0) {
                 points = 63 + n[1], land = n[0];
             } else {
-                violation("polygon " + std::to_string(k + 1) + " of " + std::to_string(count) + " (LWMPoly2)",
-                          shown(line));
-                broken_ = true;
-                return false;
+                return broken_at(label, line);
             }
             bool flagged = land == 0 || land == 1;
             if (!flagged)
                 violation("a land flag of 0 or 1", shown(line));
             MaskPolygon polygon{x, y, land, {}};
             for (int p = 0; p < points; ++p) {
-                if (!lines_.next(line) || !match_line(line, "\t\tLWMPoint %d, %d", n, 2)) {
-                    violation("point " + std::to_string(p + 1) + " of " + std::to_string(points) + " (LWMPoint)",
-                              lines_.number() > 0 && !line.empty() ? shown(line) : "the end of the file");
-                    broken_ = true;
+                std::string point = "point " + std::to_string(p + 1) + " of " + std::to_string(points) + " (LWMPoint)";
+                if (!read_line(line, point))
                     return false;
-                }
+                if (!match_line(line, "\t\tLWMPoint %d, %d", n, 2))
+                    return broken_at(point, line);
                 if (!in_range(n[0], 0, 255) || !in_range(n[1], 0, 255))
                     violation("a point in 0..255", shown(line));
                 polygon.points.push_back({static_cast<double>(n[0]), static_cast<double>(n[1])});
@@ -334,11 +325,8 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
 {
     const std::string end = "VTPDataEnd_" + std::to_string(cell.index) + " label word";
     std::string_view line;
-    if (!lines_.next(line)) {
-        violation(shown(end), "the end of the file");
-        broken_ = true;
+    if (!read_line(line, shown(end)))
         return false;
-    }
     if (line == end)
         return true;
     lines_.put_back();
@@ -346,59 +334,51 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
         if (!expect(text) || !expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 0, 0"))
             return false;
     int n[3];
-    lines_.next(line);
-    if (!match_line(line, "\tVTPDataArea 1, 1, %d, %d", n, 2)) {
-        violation("the cell's own VTPDataArea", shown(line));
-        broken_ = true;
+    if (!read_line(line, "the cell's own VTPDataArea"))
         return false;
-    }
+    if (!match_line(line, "\tVTPDataArea 1, 1, %d, %d", n, 2))
+        return broken_at("the cell's own VTPDataArea", line);
     // Checked against the cell once the index names it.
     own_areas_.push_back({cell.index, lines_.number(), n[0], n[1]});
     if (!expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 1, 0") || !expect("\t\tVTPTextureId 0, 0"))
         return false;
-    lines_.next(line);
-    if (!match_line(line, "\t\tVTPPolyCount %d, 0", n, 1) || n[0] < 1) {
-        violation("a VTPPolyCount of at least 1", shown(line));
-        broken_ = true;
+    if (!read_line(line, "a VTPPolyCount of at least 1"))
         return false;
-    }
+    if (!match_line(line, "\t\tVTPPolyCount %d, 0", n, 1) || n[0] < 1)
+        return broken_at("a VTPPolyCount of at least 1", line);
     int polylines = n[0];
     for (int k = 0; k < polylines; ++k) {
         std::string label = "polyline " + std::to_string(k + 1) + " of " + std::to_string(polylines);
-        if (!lines_.next(line) || !match_line(line, "\t\tVTPPolyMethod2 %d, 1, 0", n, 1) || !in_range(n[0], 1, 31)) {
-            violation(label + " (VTPPolyMethod2)", line.empty() ? "the end of the file" : shown(line));
-            broken_ = true;
+        if (!read_line(line, label + " (VTPPolyMethod2)"))
             return false;
-        }
+        if (!match_line(line, "\t\tVTPPolyMethod2 %d, 1, 0", n, 1) || !in_range(n[0], 1, 31))
+            return broken_at(label + " (VTPPolyMethod2)", line);
         int points = n[0];
         if (points == 31) {
-            if (!lines_.next(line) || !match_line(line, "\t\tVTPPolyMethod2Ex %d", n, 1) || n[0] < 0) {
-                violation(label + " (VTPPolyMethod2Ex)", shown(line));
-                broken_ = true;
+            if (!read_line(line, label + " (VTPPolyMethod2Ex)"))
                 return false;
-            }
+            if (!match_line(line, "\t\tVTPPolyMethod2Ex %d", n, 1) || n[0] < 0)
+                return broken_at(label + " (VTPPolyMethod2Ex)", line);
             points += n[0];
         }
         SourcePolyline polyline;
         for (int p = 0; p < points; ++p) {
             int first = p == 0 ? 1 : 0;
-            if (!lines_.next(line) || !match_line(line, "\t\t\tVTPWidePoint %d, %d, %d, 0", n, 3) || n[1] != first) {
-                violation("point " + std::to_string(p + 1) + " of " + std::to_string(points) + " of " + label +
-                              (first ? " (VTPWidePoint with the first-point flag 1)" : " (VTPWidePoint)"),
-                          line.empty() ? "the end of the file" : shown(line));
-                broken_ = true;
+            std::string point = "point " + std::to_string(p + 1) + " of " + std::to_string(points) + " of " + label +
+                                (first ? " (VTPWidePoint with the first-point flag 1)" : " (VTPWidePoint)");
+            if (!read_line(line, point))
                 return false;
-            }
+            if (!match_line(line, "\t\t\tVTPWidePoint %d, %d, %d, 0", n, 3) || n[1] != first)
+                return broken_at(point, line);
             if (!in_range(n[0], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS) ||
                 !in_range(n[2], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS))
                 violation("a point inside the cell, 4080..12240", shown(line));
             polyline.push_back({n[0], n[2]});
             if (first) {
-                if (!lines_.next(line) || !match_line(line, "\t\t\tVTPWidePointWidth %d", n, 1)) {
-                    violation("the first point's VTPWidePointWidth", shown(line));
-                    broken_ = true;
+                if (!read_line(line, "the first point's VTPWidePointWidth"))
                     return false;
-                }
+                if (!match_line(line, "\t\t\tVTPWidePointWidth %d", n, 1))
+                    return broken_at("the first point's VTPWidePointWidth", line);
             }
         }
         cell.coastline.push_back(std::move(polyline));
@@ -410,12 +390,10 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
 {
     std::string_view line;
     int n[4];
-    lines_.next(line);
-    if (!match_line(line, header_format, n, 1)) {
-        violation(shown(header_format), shown(line));
-        broken_ = true;
+    if (!read_line(line, shown(header_format)))
         return false;
-    }
+    if (!match_line(line, header_format, n, 1))
+        return broken_at(shown(header_format), line);
     if (n[0] != areas_)
         violation("an index count of " + std::to_string(areas_) + ", the number of data areas", shown(line));
     int count = n[0];
@@ -424,24 +402,22 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
     std::set<std::pair<int, int>> defined;
     std::size_t own_area = 0;
     for (int i = 0; i < count; ++i) {
-        if (!lines_.next(line) || !match_line(line, cell_format, n, 4) || n[0] != n[2] || n[1] != n[3]) {
-            violation("the cell id of index entry " + std::to_string(i), line.empty() ? "the end of the file" : shown(line));
-            broken_ = true;
+        std::string entry = "the cell id of index entry " + std::to_string(i);
+        if (!read_line(line, entry))
             return false;
-        }
+        if (!match_line(line, cell_format, n, 4) || n[0] != n[2] || n[1] != n[3])
+            return broken_at(entry, line);
         int u = n[0], v = n[1];
         if (!in_range(u, 0, GRID_COLUMNS - 1) || !in_range(v, 0, GRID_ROWS - 1))
             violation("a cell with U in 0..767 and V in 0..511", shown(line));
         if (!defined.insert({u, v}).second)
             violation("Cell_id_" + std::to_string(u) + "_" + std::to_string(v) + " defined once", "it again");
-        lines_.next(line);
-        if (!match_line(line, entry_format, n, 4) || n[0] != u || n[1] != v || n[2] != i || n[3] != i) {
-            char expected[160];
-            std::snprintf(expected, sizeof expected, entry_format, u, v, i, i);
-            violation(shown(expected), shown(line));
-            broken_ = true;
+        char expected[160];
+        std::snprintf(expected, sizeof expected, entry_format, u, v, i, i);
+        if (!read_line(line, shown(expected)))
             return false;
-        }
+        if (!match_line(line, entry_format, n, 4) || n[0] != u || n[1] != v || n[2] != i || n[3] != i)
+            return broken_at(shown(expected), line);
         if (!expect(""))
             return false;
         indexed_.emplace_back(u, v);
@@ -495,15 +471,16 @@ void SourceReader::finish()
             if (!expect(text))
                 return;
         std::string_view line;
-        lines_.next(line);
+        const std::string texture = "a VTPTextureName with a name in quotes, without quotes or control characters";
+        if (!read_line(line, texture))
+            return;
         const std::string start = "\tVTPTextureName \"";
         bool named = line.size() > start.size() && line.compare(0, start.size(), start) == 0 && line.back() == '"';
         std::string_view name = named ? line.substr(start.size(), line.size() - start.size() - 1) : std::string_view();
         for (unsigned char c : name)
             named = named && c != '"' && c >= 0x20 && c != 0x7f;
         if (!named) {
-            violation("a VTPTextureName with a name in quotes, without quotes or control characters", shown(line));
-            broken_ = true;
+            broken_at(texture, line);
             return;
         }
         for (const char* text : {"\tVTPTextureType 2, 0, 0, 4", "TextureDataEnd_0 label word",

@@ -35,12 +35,7 @@ std::vector<Option> option_table(GeneratorOptions& options)
          }},
         {"w", "texture-width", true, "Specify VTP texture width",
          [&](const char* value) { options.texture_width = lenient_int(value); }},
-        {"j", "jobs", true, "Number of cells processed at once (default: one per core)",
-         [&](const char* value) {
-             options.jobs = lenient_int(value);
-             if (options.jobs < 1)
-                 throw Failure("Invalid number of jobs: %s\n", value);
-         }},
+        jobs_option("Number of cells processed at once (default: one per core)", options.jobs),
     };
 }
 
