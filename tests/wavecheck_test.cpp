@@ -134,7 +134,15 @@ TEST(SourceReading, EveryDepartureFromTheLayoutIsReportedWhereItIs)
          {"f.asm:118: expected a subcell column and row in 0..31, found \"\\tLWMDataAreaDrawPolygons 1, 3, 1, 32, 20\""}},
         {"a fill of no allowed size", lwm, "\tLWMDataAreaFill8x8 0, 0, 0, 1, 2, 0, 0",
          "\tLWMDataAreaFill3x3 0, 0, 0, 1, 2, 0, 0",
-         {"f.asm:24: expected a fill of size 1, 2, 4, 8 or 16, found \"\\tLWMDataAreaFill3x3 0, 0, 0, 1, 2, 0, 0\""}},
+         {"f.asm:24: expected a fill of 1x1, 2x2, 4x4, 8x8 or 16x16 subcells in its layout, found "
+          "\"\\tLWMDataAreaFill3x3 0, 0, 0, 1, 2, 0, 0\""}},
+        {"a fill placed past the cell, far enough to overflow", lwm, "\tLWMDataAreaFill8x8 0, 0, 0, 1, 2, 0, 0",
+         "\tLWMDataAreaFill8x8 0, 0, 0, 1, 333333331, 0, 0",
+         {"f.asm:24: expected a fill inside the cell's 32 x 32 subcells, found "
+          "\"\\tLWMDataAreaFill8x8 0, 0, 0, 1, 333333331, 0, 0\""}},
+        {"a fill that is not water", lwm, "\tLWMDataAreaFill8x8 0, 0, 0, 1, 2, 0, 0",
+         "\tLWMDataAreaFill8x8 0, 1, 0, 1, 2, 0, 0",
+         {"f.asm:24: expected a water fill, of value 0, found \"\\tLWMDataAreaFill8x8 0, 1, 0, 1, 2, 0, 0\""}},
         {"an index count that does not match", lwm, "\tLWMIndexHeader 2, LWMIndexData", "\tLWMIndexHeader 3, LWMIndexData",
          {"f.asm:1187: expected an index count of 2, the number of data areas, found "
           "\"\\tLWMIndexHeader 3, LWMIndexData\"",

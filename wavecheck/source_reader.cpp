@@ -262,17 +262,21 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
             return false;
         if (line == end)
             return true;
-        if (match_line(line, "\tLWMDataAreaFill1x1 0, %d, 1, %d, %d", n, 3) ||
-            match_line(line, "\tLWMDataAreaFill%dx%d 0, %d, 0, 1, %d, 0, %d", n, 5)) {
-            bool single = n[0] != n[1] || line.find("Fill1x1 ") != std::string::npos;
-            MaskFill fill = single ? MaskFill{1, n[1], n[2]} : MaskFill{n[0], n[3] * n[0], n[4] * n[0]};
-            if (!single && (n[0] != n[1] || (n[0] != 2 && n[0] != 4 && n[0] != 8 && n[0] != 16)))
-                violation("a fill of size 1, 2, 4, 8 or 16", shown(line));
-            else if (!in_range(fill.x, 0, 31) || !in_range(fill.y, 0, 31) || fill.x + fill.size > 32 ||
-                     fill.y + fill.size > 32)
+        bool short_form = match_line(line, "\tLWMDataAreaFill1x1 0, %d, 1, %d, %d", n, 3);
+        if (short_form || match_line(line, "\tLWMDataAreaFill%dx%d 0, %d, 0, 1, %d, 0, %d", n, 5)) {
+            // The larger fills give their place in units of their size.
+            int size = short_form ? 1 : n[0];
+            int value = short_form ? n[0] : n[2];
+            int column = short_form ? n[1] : n[3], row = short_form ? n[2] : n[4];
+            bool sized = short_form || (n[0] == n[1] && (size == 2 || size == 4 || size == 8 || size == 16));
+            if (!sized)
+                violation("a fill of 1x1, 2x2, 4x4, 8x8 or 16x16 subcells in its layout", shown(line));
+            else if (!in_range(column, 0, SUBCELLS / size - 1) || !in_range(row, 0, SUBCELLS / size - 1))
                 violation("a fill inside the cell's 32 x 32 subcells", shown(line));
+            else if (value != 0)
+                violation("a water fill, of value 0", shown(line));
             else
-                cell.mask.fills.push_back(fill);
+                cell.mask.fills.push_back({size, column * size, row * size});
             if (!expect("\tLWMDataAreaHeight -9999, 0"))
                 return false;
             continue;
