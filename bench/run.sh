@@ -12,7 +12,8 @@
 # 3. The floors: reading the input once, writing the output's bytes once.
 # 4. shoreextract against ogr2ogr -clipsrc on the same polygons and box.
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
-#    both hemispheres through both programs, when those files are there.
+#    both hemispheres through both programs, one after the other and side by
+#    side, when those files are there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -145,4 +146,18 @@ for resolution in h f; do
         rm -rf "$dir"
     done
     echo "  world_$resolution, the whole planet: $(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s of wall time"
+
+    # The same two pipelines side by side: one continent's repair keeps a
+    # single core busy for seconds, which the other hemisphere's work fills.
+    start=$(date +%s.%N)
+    for half in "0 180 384 767" "180 360 0 383"; do
+        read -r west east first last <<<"$half"
+        dir=$work/side_${resolution}_$west
+        mkdir -p "$dir"
+        (cd "$dir" && "$bin/shoreextract" "$file" "$west" "$east" -90 90 >/dev/null 2>&1 &&
+            "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511 >/dev/null 2>&1) &
+    done
+    wait
+    echo "  world_$resolution, the two hemispheres side by side: $(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s of wall time"
+    rm -rf "$work"/side_*
 done

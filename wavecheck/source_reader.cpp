@@ -154,11 +154,12 @@ void SourceReader::violation_at(int line, const std::string& expected, const std
     violations_.push_back(name_ + ":" + std::to_string(line) + ": expected " + expected + ", found " + found);
 }
 
-bool SourceReader::read_line(std::string_view& line, const std::string& expected)
+template <typename Expected>
+bool SourceReader::read_line(std::string_view& line, Expected expected)
 {
     if (lines_.next(line))
         return true;
-    violation(expected, "the end of the file");
+    violation(expected(), "the end of the file");
     broken_ = true;
     return false;
 }
@@ -174,7 +175,7 @@ bool SourceReader::broken_at(const std::string& expected, std::string_view line)
 bool SourceReader::expect(std::string_view text)
 {
     std::string_view line;
-    if (!read_line(line, shown(text)))
+    if (!read_line(line, [&] { return shown(text); }))
         return false;
     return line == text || broken_at(shown(text), line);
 }
@@ -198,8 +199,8 @@ bool SourceReader::read_header()
         if (!expect(text))
             return false;
     std::string_view line;
-    const std::string header = "a BGLHeader line of an LWM or VTP source";
-    if (!read_line(line, header))
+    const char* const header = "a BGLHeader line of an LWM or VTP source";
+    if (!read_line(line, [&] { return header; }))
         return false;
     int n[4];
     if (match_line(line, "BGLHeader %d, %d, %d, %d, LWMHeader, TerrainHeaderStart", n, 4)) {
@@ -234,7 +235,7 @@ bool SourceReader::next(SourceCell& cell)
     if (broken_ || data_ended_)
         return false;
     std::string_view line;
-    if (!read_line(line, "the next data area or " + std::string(prefix_) + "DataEnd"))
+    if (!read_line(line, [&] { return "the next data area or " + std::string(prefix_) + "DataEnd"; }))
         return false;
     if (line == std::string(prefix_) + "DataEnd label word") {
         data_ended_ = true;
@@ -258,7 +259,7 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
     std::string_view line;
     int n[7];
     for (;;) {
-        if (!read_line(line, shown(end)))
+        if (!read_line(line, [&] { return shown(end); }))
             return false;
         if (line == end)
             return true;
@@ -294,7 +295,9 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
         if (!placed)
             violation("a subcell column and row in 0..31", shown(line));
         for (int k = 0; k < count; ++k) {
-            std::string label = "polygon " + std::to_string(k + 1) + " of " + std::to_string(count) + " (LWMPoly2)";
+            auto label = [&] {
+                return "polygon " + std::to_string(k + 1) + " of " + std::to_string(count) + " (LWMPoly2)";
+            };
             if (!read_line(line, label))
                 return false;
             int points = 0, land = 0;
@@ -303,18 +306,20 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
             } else if (match_line(line, "\tLWMPoly2Ex 63, 0, %d, -9999, 0, %d", n, 2) && n[1] >= 0) {
                 points = 63 + n[1], land = n[0];
             } else {
-                return broken_at(label, line);
+                return broken_at(label(), line);
             }
             bool flagged = land == 0 || land == 1;
             if (!flagged)
                 violation("a land flag of 0 or 1", shown(line));
             MaskPolygon polygon{x, y, land, {}};
             for (int p = 0; p < points; ++p) {
-                std::string point = "point " + std::to_string(p + 1) + " of " + std::to_string(points) + " (LWMPoint)";
+                auto point = [&] {
+                    return "point " + std::to_string(p + 1) + " of " + std::to_string(points) + " (LWMPoint)";
+                };
                 if (!read_line(line, point))
                     return false;
                 if (!match_line(line, "\t\tLWMPoint %d, %d", n, 2))
-                    return broken_at(point, line);
+                    return broken_at(point(), line);
                 if (!in_range(n[0], 0, 255) || !in_range(n[1], 0, 255))
                     violation("a point in 0..255", shown(line));
                 polygon.points.push_back({static_cast<double>(n[0]), static_cast<double>(n[1])});
@@ -329,7 +334,7 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
 {
     const std::string end = "VTPDataEnd_" + std::to_string(cell.index) + " label word";
     std::string_view line;
-    if (!read_line(line, shown(end)))
+    if (!read_line(line, [&] { return shown(end); }))
         return false;
     if (line == end)
         return true;
@@ -338,7 +343,7 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
         if (!expect(text) || !expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 0, 0"))
             return false;
     int n[3];
-    if (!read_line(line, "the cell's own VTPDataArea"))
+    if (!read_line(line, [] { return "the cell's own VTPDataArea"; }))
         return false;
     if (!match_line(line, "\tVTPDataArea 1, 1, %d, %d", n, 2))
         return broken_at("the cell's own VTPDataArea", line);
@@ -346,40 +351,42 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
     own_areas_.push_back({cell.index, lines_.number(), n[0], n[1]});
     if (!expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 1, 0") || !expect("\t\tVTPTextureId 0, 0"))
         return false;
-    if (!read_line(line, "a VTPPolyCount of at least 1"))
+    if (!read_line(line, [] { return "a VTPPolyCount of at least 1"; }))
         return false;
     if (!match_line(line, "\t\tVTPPolyCount %d, 0", n, 1) || n[0] < 1)
         return broken_at("a VTPPolyCount of at least 1", line);
     int polylines = n[0];
     for (int k = 0; k < polylines; ++k) {
-        std::string label = "polyline " + std::to_string(k + 1) + " of " + std::to_string(polylines);
-        if (!read_line(line, label + " (VTPPolyMethod2)"))
+        auto label = [&] { return "polyline " + std::to_string(k + 1) + " of " + std::to_string(polylines); };
+        if (!read_line(line, [&] { return label() + " (VTPPolyMethod2)"; }))
             return false;
         if (!match_line(line, "\t\tVTPPolyMethod2 %d, 1, 0", n, 1) || !in_range(n[0], 1, 31))
-            return broken_at(label + " (VTPPolyMethod2)", line);
+            return broken_at(label() + " (VTPPolyMethod2)", line);
         int points = n[0];
         if (points == 31) {
-            if (!read_line(line, label + " (VTPPolyMethod2Ex)"))
+            if (!read_line(line, [&] { return label() + " (VTPPolyMethod2Ex)"; }))
                 return false;
             if (!match_line(line, "\t\tVTPPolyMethod2Ex %d", n, 1) || n[0] < 0)
-                return broken_at(label + " (VTPPolyMethod2Ex)", line);
+                return broken_at(label() + " (VTPPolyMethod2Ex)", line);
             points += n[0];
         }
         SourcePolyline polyline;
         for (int p = 0; p < points; ++p) {
             int first = p == 0 ? 1 : 0;
-            std::string point = "point " + std::to_string(p + 1) + " of " + std::to_string(points) + " of " + label +
-                                (first ? " (VTPWidePoint with the first-point flag 1)" : " (VTPWidePoint)");
+            auto point = [&] {
+                return "point " + std::to_string(p + 1) + " of " + std::to_string(points) + " of " + label() +
+                       (first ? " (VTPWidePoint with the first-point flag 1)" : " (VTPWidePoint)");
+            };
             if (!read_line(line, point))
                 return false;
             if (!match_line(line, "\t\t\tVTPWidePoint %d, %d, %d, 0", n, 3) || n[1] != first)
-                return broken_at(point, line);
+                return broken_at(point(), line);
             if (!in_range(n[0], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS) ||
                 !in_range(n[2], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS))
                 violation("a point inside the cell, 4080..12240", shown(line));
             polyline.push_back({n[0], n[2]});
             if (first) {
-                if (!read_line(line, "the first point's VTPWidePointWidth"))
+                if (!read_line(line, [] { return "the first point's VTPWidePointWidth"; }))
                     return false;
                 if (!match_line(line, "\t\t\tVTPWidePointWidth %d", n, 1))
                     return broken_at("the first point's VTPWidePointWidth", line);
@@ -394,7 +401,7 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
 {
     std::string_view line;
     int n[4];
-    if (!read_line(line, shown(header_format)))
+    if (!read_line(line, [&] { return shown(header_format); }))
         return false;
     if (!match_line(line, header_format, n, 1))
         return broken_at(shown(header_format), line);
@@ -406,11 +413,11 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
     std::set<std::pair<int, int>> defined;
     std::size_t own_area = 0;
     for (int i = 0; i < count; ++i) {
-        std::string entry = "the cell id of index entry " + std::to_string(i);
+        auto entry = [&] { return "the cell id of index entry " + std::to_string(i); };
         if (!read_line(line, entry))
             return false;
         if (!match_line(line, cell_format, n, 4) || n[0] != n[2] || n[1] != n[3])
-            return broken_at(entry, line);
+            return broken_at(entry(), line);
         int u = n[0], v = n[1];
         if (!in_range(u, 0, GRID_COLUMNS - 1) || !in_range(v, 0, GRID_ROWS - 1))
             violation("a cell with U in 0..767 and V in 0..511", shown(line));
@@ -418,7 +425,7 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
             violation("Cell_id_" + std::to_string(u) + "_" + std::to_string(v) + " defined once", "it again");
         char expected[160];
         std::snprintf(expected, sizeof expected, entry_format, u, v, i, i);
-        if (!read_line(line, shown(expected)))
+        if (!read_line(line, [&] { return shown(expected); }))
             return false;
         if (!match_line(line, entry_format, n, 4) || n[0] != u || n[1] != v || n[2] != i || n[3] != i)
             return broken_at(shown(expected), line);
@@ -475,8 +482,8 @@ void SourceReader::finish()
             if (!expect(text))
                 return;
         std::string_view line;
-        const std::string texture = "a VTPTextureName with a name in quotes, without quotes or control characters";
-        if (!read_line(line, texture))
+        const char* const texture = "a VTPTextureName with a name in quotes, without quotes or control characters";
+        if (!read_line(line, [&] { return texture; }))
             return;
         const std::string start = "\tVTPTextureName \"";
         bool named = line.size() > start.size() && line.compare(0, start.size(), start) == 0 && line.back() == '"';

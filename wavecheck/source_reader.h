@@ -106,8 +106,9 @@ private:
     void violation(const std::string& expected, const std::string& found);
     void violation_at(int line, const std::string& expected, const std::string& found);
     // Reads the next line; at the end of the file the reading breaks, with
-    // expected as what was wanted there.
-    bool read_line(std::string_view& line, const std::string& expected);
+    // expected() as what was wanted there (made only then: most lines are fine).
+    template <typename Expected>
+    bool read_line(std::string_view& line, Expected expected);
     // Reports the line as not what was expected and breaks the reading: false.
     bool broken_at(const std::string& expected, std::string_view line);
     bool expect(std::string_view line_text);
