@@ -296,6 +296,14 @@ TEST(Checking, TheMaskAndTheCoastlineOfOneRunListTheSameCells)
     EXPECT_EQ(report.status, 1);
     EXPECT_THAT(report.text, HasSubstr("vtp_a.asm: expected the cells of lwm_a.asm in the same order; entry 1: expected "
                                        "cell 683:154, found no more cells\n"));
+
+    // A coastline under a mask's name.
+    CheckOptions misnamed;
+    write_file("lwm_b.asm", island_source(ISLAND_VTP));
+    misnamed.sources = {"lwm_b.asm"};
+    Report wrong = check(misnamed);
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_THAT(wrong.text, HasSubstr("lwm_b.asm: expected a mask source by its name, found a coastline source\n"));
 }
 
 // Extracts the box of a cell rectangle, runs wavelace on it and checks the sources.

@@ -81,8 +81,15 @@ struct Reading {
     CellList cells;
 };
 
-// Reads a file through; the coastline ends that lie on cell borders go to ends.
-Reading read_through(const std::string& path, std::FILE* out, Totals& totals, BorderEnds& ends)
+void report_violation(const std::string& violation, std::FILE* out, Totals& totals)
+{
+    std::fprintf(out, "%s\n", violation.c_str());
+    ++totals.violations;
+}
+
+// Reads a file through, as a source of the kind its name says; the coastline
+// ends that lie on cell borders go to ends.
+Reading read_through(const std::string& path, SourceKind named, std::FILE* out, Totals& totals, BorderEnds& ends)
 {
     Reading reading{path, false, {}};
     SourceReader reader(path);
@@ -95,10 +102,16 @@ Reading read_through(const std::string& path, std::FILE* out, Totals& totals, Bo
         reader.finish();
     }
     for (const std::string& violation : reader.violations())
-        std::fprintf(out, "%s\n", violation.c_str());
-    totals.violations += static_cast<int>(reader.violations().size());
+        report_violation(violation, out, totals);
     ++totals.files;
     reading.sound = !reader.broken();
+    if (reading.sound && reader.kind() != named) {
+        report_violation(path + ": expected " + (named == SourceKind::Lwm ? "a mask source" : "a coastline source") +
+                             " by its name, found " +
+                             (reader.kind() == SourceKind::Lwm ? "a mask source" : "a coastline source"),
+                         out, totals);
+        reading.sound = false;
+    }
     if (reading.sound) {
         reading.cells = reader.indexed_cells();
         for (std::size_t i = 0; i < border_ends.size() && i < reading.cells.size(); ++i)
@@ -114,6 +127,19 @@ struct CheckedCell {
     bool has_mask = false, has_coast = false;
     CellComparison compared;
 };
+
+// Where the cells of one run's coastline source part from those of its mask.
+std::string pairing_violation(const Reading& lwm, const Reading& vtp)
+{
+    std::size_t i = 0;
+    while (i < lwm.cells.size() && i < vtp.cells.size() && lwm.cells[i] == vtp.cells[i])
+        ++i;
+    auto entry = [&](const CellList& cells) {
+        return i < cells.size() ? "cell " + cell_name(cells[i].first, cells[i].second) : std::string("no more cells");
+    };
+    return vtp.path + ": expected the cells of " + lwm.path + " in the same order; entry " + std::to_string(i) +
+           ": expected " + entry(lwm.cells) + ", found " + entry(vtp.cells);
+}
 
 // The levels of rows of cells, each clipped once for all its cells. Rows are
 // kept while cells may come back to them: for the cells of one 32 x 32 block
@@ -199,6 +225,48 @@ void report_cell(const CheckedCell& cell, bool compared, std::FILE* out, Totals&
         picture->draw_coastline(cell.u, cell.v, cell.coast.coastline);
 }
 
+// The second reading of one run: the mask and the coastline side by side, a
+// batch of cells at a time compared at once and reported in their order.
+void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, LongitudeFrame frame, int jobs,
+                Picture* picture, std::FILE* out, Totals& totals)
+{
+    std::optional<SourceReader> mask_reader, coast_reader;
+    if (lwm.sound) {
+        mask_reader.emplace(lwm.path);
+        mask_reader->open();
+    }
+    if (vtp.sound) {
+        coast_reader.emplace(vtp.path);
+        coast_reader->open();
+    }
+    const CellList& cells = lwm.sound ? lwm.cells : vtp.cells;
+    const std::size_t batch_size = 8 * static_cast<std::size_t>(jobs);
+    std::vector<CheckedCell> batch;
+    for (std::size_t first = 0; first < cells.size(); first += batch_size) {
+        batch.resize(std::min(batch_size, cells.size() - first));
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            CheckedCell& cell = batch[k];
+            std::tie(cell.u, cell.v) = cells[first + k];
+            cell.has_mask = mask_reader && mask_reader->next(cell.mask);
+            cell.has_coast = coast_reader && coast_reader->next(cell.coast);
+            cell.compared = CellComparison();
+        }
+        if (row_levels)
+            row_levels->prepare(batch);
+        parallel_for(batch.size(), jobs, [&](std::size_t k) {
+            CheckedCell& cell = batch[k];
+            BBox box = cell_box(cell.u, cell.v, frame);
+            if (row_levels)
+                cell.compared = compare_cell(row_levels->row(cell.v).clip(comparison_box(box)), box,
+                                             cell.has_mask ? &cell.mask.mask : nullptr, cell.coast.coastline);
+            else if (cell.has_mask)
+                cell.compared.land_percent = land_percent(cell.mask.mask);
+        });
+        for (const CheckedCell& cell : batch)
+            report_cell(cell, row_levels != nullptr, out, totals, picture);
+    }
+}
+
 } // namespace
 
 int run_check(const CheckOptions& options, std::FILE* out)
@@ -213,20 +281,11 @@ int run_check(const CheckOptions& options, std::FILE* out)
     for (const SourceGroup& group : groups) {
         Reading lwm, vtp;
         if (!group.lwm.empty())
-            lwm = read_through(group.lwm, out, totals, ends);
+            lwm = read_through(group.lwm, SourceKind::Lwm, out, totals, ends);
         if (!group.vtp.empty())
-            vtp = read_through(group.vtp, out, totals, ends);
+            vtp = read_through(group.vtp, SourceKind::Vtp, out, totals, ends);
         if (lwm.sound && vtp.sound && lwm.cells != vtp.cells) {
-            std::size_t i = 0;
-            while (i < lwm.cells.size() && i < vtp.cells.size() && lwm.cells[i] == vtp.cells[i])
-                ++i;
-            std::string expected = i < lwm.cells.size() ? "cell " + cell_name(lwm.cells[i].first, lwm.cells[i].second)
-                                                        : "no more cells";
-            std::string found = i < vtp.cells.size() ? "cell " + cell_name(vtp.cells[i].first, vtp.cells[i].second)
-                                                     : "no more cells";
-            std::fprintf(out, "%s: expected the cells of %s in the same order; entry %zu: expected %s, found %s\n",
-                         vtp.path.c_str(), lwm.path.c_str(), i, expected.c_str(), found.c_str());
-            ++totals.violations;
+            report_violation(pairing_violation(lwm, vtp), out, totals);
             vtp.sound = false;
         }
         totals.cells += static_cast<int>(lwm.sound ? lwm.cells.size() : vtp.cells.size());
@@ -257,51 +316,13 @@ int run_check(const CheckOptions& options, std::FILE* out)
         levels = any_cell ? loaded.clip(covered) : LevelSet();
     }
 
-    // Second reading, for the comparison or the picture: the mask and the
-    // coastline side by side, a batch of cells at a time compared at once and
-    // reported in their order.
-    std::optional<RowLevels> row_levels;
-    if (levels)
-        row_levels.emplace(*levels, frame, rectangle);
-    const std::size_t batch_size = 8 * static_cast<std::size_t>(options.jobs);
-    for (auto& [lwm, vtp] : runs) {
-        if (!levels && !picture)
-            break;
-        std::optional<SourceReader> mask_reader, coast_reader;
-        if (lwm.sound) {
-            mask_reader.emplace(lwm.path);
-            mask_reader->open();
-        }
-        if (vtp.sound) {
-            coast_reader.emplace(vtp.path);
-            coast_reader->open();
-        }
-        const CellList& cells = lwm.sound ? lwm.cells : vtp.cells;
-        std::vector<CheckedCell> batch;
-        for (std::size_t first = 0; first < cells.size(); first += batch_size) {
-            batch.resize(std::min(batch_size, cells.size() - first));
-            for (std::size_t k = 0; k < batch.size(); ++k) {
-                CheckedCell& cell = batch[k];
-                std::tie(cell.u, cell.v) = cells[first + k];
-                cell.has_mask = mask_reader && mask_reader->next(cell.mask);
-                cell.has_coast = coast_reader && coast_reader->next(cell.coast);
-                cell.compared = CellComparison();
-            }
-            if (row_levels)
-                row_levels->prepare(batch);
-            parallel_for(batch.size(), options.jobs, [&](std::size_t k) {
-                CheckedCell& cell = batch[k];
-                if (row_levels) {
-                    LevelSet cell_levels = row_levels->row(cell.v).clip(comparison_box(cell_box(cell.u, cell.v, frame)));
-                    cell.compared = compare_cell(cell_levels, cell_box(cell.u, cell.v, frame),
-                                                 cell.has_mask ? &cell.mask.mask : nullptr, cell.coast.coastline);
-                } else if (cell.has_mask) {
-                    cell.compared.land_percent = land_percent(cell.mask.mask);
-                }
-            });
-            for (const CheckedCell& cell : batch)
-                report_cell(cell, levels.has_value(), out, totals, picture.get());
-        }
+    // Second reading, for the comparison or the picture.
+    if (levels || picture) {
+        std::optional<RowLevels> row_levels;
+        if (levels)
+            row_levels.emplace(*levels, frame, rectangle);
+        for (const auto& [lwm, vtp] : runs)
+            read_cells(lwm, vtp, row_levels ? &*row_levels : nullptr, frame, options.jobs, picture.get(), out, totals);
     }
 
     for (const auto& [cell, end] : ends.broken()) {
