@@ -1,6 +1,7 @@
 #include "level_comparison.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
