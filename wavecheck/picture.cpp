@@ -8,21 +8,16 @@
 #include <cstdio>
 #include <exception>
 
+// Cairo's image and its drawing context, each released by its owner.
 struct Picture::Surface {
-    cairo_surface_t* surface;
-    cairo_t* context;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context;
 
-    explicit Surface(int width, int height)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), context(cairo_create(surface))
+    Surface(int width, int height)
+        : image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy),
+          context(cairo_create(image.get()), cairo_destroy)
     {
     }
-    ~Surface()
-    {
-        cairo_destroy(context);
-        cairo_surface_destroy(surface);
-    }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
 };
 
 void check_picture_size(const CellRectangle& cells, int pixels)
@@ -44,25 +39,25 @@ Picture::Picture(const CellRectangle& cells, int pixels)
       width_((cells.east - cells.west + 1) * cell_pixels_), height_((cells.south - cells.north + 1) * cell_pixels_),
       surface_(std::make_unique<Surface>(width_, height_))
 {
-    if (cairo_surface_status(surface_->surface) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_status(surface_->image.get()) != CAIRO_STATUS_SUCCESS)
         throw std::bad_alloc();
     set_source(NO_DATA_COLOUR);
-    cairo_paint(surface_->context);
-    cairo_surface_flush(surface_->surface);
+    cairo_paint(surface_->context.get());
+    cairo_surface_flush(surface_->image.get());
 }
 
 Picture::~Picture() = default;
 
 void Picture::set_source(std::uint32_t colour)
 {
-    cairo_set_source_rgb(surface_->context, (colour >> 16 & 0xff) / 255.0, (colour >> 8 & 0xff) / 255.0,
+    cairo_set_source_rgb(surface_->context.get(), (colour >> 16 & 0xff) / 255.0, (colour >> 8 & 0xff) / 255.0,
                          (colour & 0xff) / 255.0);
 }
 
 void Picture::set_pixel(int x, int y, std::uint32_t colour)
 {
-    unsigned char* data = cairo_image_surface_get_data(surface_->surface);
-    int stride = cairo_image_surface_get_stride(surface_->surface);
+    unsigned char* data = cairo_image_surface_get_data(surface_->image.get());
+    int stride = cairo_image_surface_get_stride(surface_->image.get());
     reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = colour;
 }
 
@@ -71,11 +66,11 @@ void Picture::draw_mask(int u, int v, const MaskCommands& mask)
     // Painted pixel by pixel, exactly as the comparison paints it.
     CellRaster painted = paint_mask(mask, pixels_);
     int x0 = (u - cells_.west) * cell_pixels_, y0 = (v - cells_.north) * cell_pixels_;
-    cairo_surface_flush(surface_->surface);
+    cairo_surface_flush(surface_->image.get());
     for (int row = 0; row < painted.size; ++row)
         for (int column = 0; column < painted.size; ++column)
             set_pixel(x0 + column, y0 + row, painted.at(column, row) ? LAND_COLOUR : WATER_COLOUR);
-    cairo_surface_mark_dirty(surface_->surface);
+    cairo_surface_mark_dirty(surface_->image.get());
 }
 
 void Picture::draw_mismatches(int u, int v, const CellRaster& mismatches)
@@ -83,7 +78,7 @@ void Picture::draw_mismatches(int u, int v, const CellRaster& mismatches)
     int x0 = (u - cells_.west) * cell_pixels_, y0 = (v - cells_.north) * cell_pixels_;
     int comparison = mismatches.size / SUBCELLS;
     int dot = std::max(1, pixels_ / comparison);
-    cairo_surface_flush(surface_->surface);
+    cairo_surface_flush(surface_->image.get());
     for (int row = 0; row < mismatches.size; ++row)
         for (int column = 0; column < mismatches.size; ++column)
             if (mismatches.at(column, row))
@@ -91,12 +86,12 @@ void Picture::draw_mismatches(int u, int v, const CellRaster& mismatches)
                     for (int dx = 0; dx < dot; ++dx)
                         set_pixel(x0 + column * pixels_ / comparison + dx, y0 + row * pixels_ / comparison + dy,
                                   MISMATCH_COLOUR);
-    cairo_surface_mark_dirty(surface_->surface);
+    cairo_surface_mark_dirty(surface_->image.get());
 }
 
 void Picture::draw_coastline(int u, int v, const std::vector<SourcePolyline>& coastline)
 {
-    cairo_t* cr = surface_->context;
+    cairo_t* cr = surface_->context.get();
     double x0 = (u - cells_.west) * cell_pixels_, y0 = (v - cells_.north) * cell_pixels_;
     double scale = static_cast<double>(cell_pixels_) / COASTLINE_UNITS;
     set_source(COASTLINE_COLOUR);
@@ -118,7 +113,7 @@ void Picture::draw_coastline(int u, int v, const std::vector<SourcePolyline>& co
 
 void Picture::draw_grid()
 {
-    cairo_t* cr = surface_->context;
+    cairo_t* cr = surface_->context.get();
     set_source(GRID_COLOUR);
     cairo_set_line_width(cr, 1);
     for (int x = 0; x <= width_; x += cell_pixels_) {
@@ -150,7 +145,7 @@ void Picture::write(const std::string& path)
         OutputFile file;
         std::exception_ptr error; // no exception may cross the library
     } stream{OutputFile(path, "Can't create file"), nullptr};
-    cairo_surface_flush(surface_->surface);
+    cairo_surface_flush(surface_->image.get());
     auto write_bytes = [](void* closure, const unsigned char* bytes, unsigned int length) {
         Stream& to = *static_cast<Stream*>(closure);
         try {
@@ -161,7 +156,7 @@ void Picture::write(const std::string& path)
             return CAIRO_STATUS_WRITE_ERROR;
         }
     };
-    cairo_status_t status = cairo_surface_write_to_png_stream(surface_->surface, write_bytes, &stream);
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface_->image.get(), write_bytes, &stream);
     if (stream.error)
         std::rethrow_exception(stream.error);
     if (status != CAIRO_STATUS_SUCCESS)
