@@ -2,8 +2,14 @@
 #include "generator_options.h"
 #include "generator_run.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    // A progress line per cell: a write per line on a terminal, and into a
+    // file or a pipe in blocks, which on a planet's run saves a million calls.
+    std::setvbuf(stderr, nullptr, isatty(STDERR_FILENO) ? _IOLBF : _IOFBF, 1 << 16);
     return run_program([&] {
         GeneratorCommand command = read_command_line(argc, argv);
         run(command.cells, command.options);
