@@ -193,6 +193,8 @@ TEST(SourceReading, AFileThatIsNoSourceGetsOneMessage)
     EXPECT_THAT(violations_of(""), ElementsAre("f.asm: not a source written by wavelace (its first line is missing)"));
     EXPECT_EQ(failure_of([] { SourceReader("/no/such/lwm_1.asm"); }), "Can't open file: /no/such/lwm_1.asm\n");
     EXPECT_EQ(failure_of([] { SourceReader("/"); }), "Can't open file: /\n");
+    EXPECT_EQ(failure_of([] { SourceReader("/dev/null"); }),
+              "Not a regular file, which wavecheck reads twice: /dev/null\n");
 
     // A file of one endless line is read a window at a time, and stops at a line's limit.
     ScopedWorkDir dir;

@@ -83,10 +83,14 @@ bool match_line(std::string_view line, const char* pattern, int* values, int cou
     return c == end && found == count;
 }
 
-Lines::Lines(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "rb"), std::fclose)
+Lines::Lines(const std::string& path) : path_(path)
 {
+    // Sources are read twice, and opening a pipe with no writer would wait forever.
     struct stat status {};
-    if (!file_ || fstat(fileno(file_.get()), &status) != 0 || S_ISDIR(status.st_mode))
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        throw Failure("Not a regular file, which wavecheck reads twice: %s\n", path.c_str());
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    if (!file_ || fstat(fileno(file_.get()), &status) != 0 || !S_ISREG(status.st_mode))
         throw Failure("Can't open file: %s\n", path.c_str());
 }
 

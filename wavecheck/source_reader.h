@@ -50,7 +50,8 @@ class Lines {
 public:
     static constexpr std::size_t MAX_LINE = 1 << 20;
 
-    explicit Lines(const std::string& path); // "Can't open file: %s"
+    // "Can't open file: %s", or for a pipe or a device "Not a regular file, ...".
+    explicit Lines(const std::string& path);
     struct Text {
         std::string bytes;
     };
