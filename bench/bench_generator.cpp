@@ -9,6 +9,7 @@
 #include "failure.h"
 #include "grid.h"
 #include "level_set.h"
+#include "output_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,6 +58,21 @@ private:
 };
 
 } // namespace
+
+// Seconds to write count bytes into a file of the working directory and close
+// it; the file, never committed, is removed.
+double seconds_to_write(long long count)
+{
+    const std::string block(1 << 20, 'x');
+    auto start = Clock::now();
+    {
+        OutputFile file("floor.bin", "Can't create file");
+        for (long long left = count; left > 0; left -= static_cast<long long>(block.size()))
+            file.write(block.data(), static_cast<std::size_t>(std::min<long long>(left, block.size())));
+        file.close();
+    }
+    return seconds_since(start);
+}
 
 int main(int argc, char** argv)
 {
@@ -136,6 +152,11 @@ int main(int argc, char** argv)
             std::printf("    cell walk         %8.3f s, %.0f cells per second\n", walk, cells / walk);
             std::printf("    source text       %8.1f MB, checksum %016llx\n", bytes / 1e6,
                         static_cast<unsigned long long>(checksum));
+            if (stop_at_uniform) {
+                double writing = seconds_to_write(bytes);
+                std::printf("    writing its bytes %8.3f s: the walk costs %.1f times that\n", writing,
+                            walk / writing);
+            }
         }
         std::system(("rm -rf '" + std::string(directory) + "'").c_str());
         getrusage(RUSAGE_SELF, &usage);

@@ -85,7 +85,8 @@ rm -rf "$europe"
 
 echo "== 3. the floors"
 measure "reading world_i.b once" cat "$root/data/sample/world_i.b"
-(cd "$hemisphere" && measure "writing the hemisphere's sources' bytes" sh -c "head -c $bytes /dev/zero >floor.bin")
+(cd "$hemisphere" && measure "writing the hemisphere's sources' bytes" \
+    dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
 rm -f "$hemisphere"/*
 
 [ "$quick" = "--quick" ] && exit 0
