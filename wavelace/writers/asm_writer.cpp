@@ -7,19 +7,6 @@
 #include <cmath>
 #include <cstdarg>
 
-void TextBlock::line(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    try {
-        append_vformat(text_, format, args);
-    } catch (...) {
-        va_end(args);
-        throw;
-    }
-    va_end(args);
-}
-
 void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
 {
     int index = cell_count();

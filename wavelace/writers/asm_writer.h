@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "output_file.h"
 
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,9 +17,23 @@ public:
     std::string release() { return std::move(text_); }
 
 protected:
-    void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Appends the pieces: text as it is, integers as printf's %d writes them.
+    // Lines are written this way rather than formatted: a coastal cell has
+    // thousands of them.
+    template <typename... Pieces>
+    void put(const Pieces&... pieces)
+    {
+        (put_one(pieces), ...);
+    }
 
 private:
+    void put_one(const char* text) { text_ += text; }
+    void put_one(int value)
+    {
+        char digits[12];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+
     std::string text_;
 };
 

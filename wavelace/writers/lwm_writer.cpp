@@ -9,31 +9,31 @@ const char* const RULE = ";-----------------------------------------------------
 void LwmBlock::fill(int size, int value, int x, int y)
 {
     if (size == 1)
-        line("\tLWMDataAreaFill1x1 0, %d, 1, %d, %d\n", value, x, y);
+        put("\tLWMDataAreaFill1x1 0, ", value, ", 1, ", x, ", ", y, "\n");
     else
-        line("\tLWMDataAreaFill%dx%d 0, %d, 0, 1, %d, 0, %d\n", size, size, value, x / size, y / size);
-    line("\tLWMDataAreaHeight -9999, 0\n");
+        put("\tLWMDataAreaFill", size, "x", size, " 0, ", value, ", 0, 1, ", x / size, ", 0, ", y / size, "\n");
+    put("\tLWMDataAreaHeight -9999, 0\n");
 }
 
 void LwmBlock::draw_polygons(int count, int x, int y)
 {
     if (count <= 6)
-        line("\tLWMDataAreaDrawPolygons %d, %d, %d, %d, %d\n", count, 3, 1, x, y);
+        put("\tLWMDataAreaDrawPolygons ", count, ", 3, 1, ", x, ", ", y, "\n");
     else
-        line("\tLWMDataAreaDrawPolygonsEx %d, %d, %d, %d, %d, %d\n", 7, 3, 1, x, y, count - 7);
+        put("\tLWMDataAreaDrawPolygonsEx 7, 3, 1, ", x, ", ", y, ", ", count - 7, "\n");
 }
 
 void LwmBlock::poly(int point_count, int land)
 {
     if (point_count <= 62)
-        line("\tLWMPoly2 %d, %d, %d, %d, %d\n", point_count, 0, land, -9999, 0);
+        put("\tLWMPoly2 ", point_count, ", 0, ", land, ", -9999, 0\n");
     else
-        line("\tLWMPoly2Ex %d, %d, %d, %d, %d, %d\n", 63, 0, land, -9999, 0, point_count - 63);
+        put("\tLWMPoly2Ex 63, 0, ", land, ", -9999, 0, ", point_count - 63, "\n");
 }
 
 void LwmBlock::point(int x, int y)
 {
-    line("\t\tLWMPoint %d, %d\n", x, y);
+    put("\t\tLWMPoint ", x, ", ", y, "\n");
 }
 
 std::string LwmWriter::preamble(const BBox& box) const

@@ -8,34 +8,34 @@ const char* const RULE = ";-----------------------------------------------------
 
 void VtpBlock::data_area(int column, int row, int texture_count, int area_flag)
 {
-    line("\tVTPDataArea %d, %d, %d, %d\n", 1, area_flag, column, row);
-    line("\t\tVTPLayer %d, %d\n", 8, 1);
-    line("\t\tVTPNumTexturesInLayer %d, 0\n", texture_count);
+    put("\tVTPDataArea 1, ", area_flag, ", ", column, ", ", row, "\n");
+    put("\t\tVTPLayer 8, 1\n");
+    put("\t\tVTPNumTexturesInLayer ", texture_count, ", 0\n");
 }
 
 void VtpBlock::poly_count(int count)
 {
-    line("\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount %d, 0\n", count);
+    put("\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount ", count, ", 0\n");
 }
 
 void VtpBlock::poly_method(int point_count)
 {
     if (point_count <= 30) {
-        line("\t\tVTPPolyMethod2 %d, %d, 0\n", point_count, 1);
+        put("\t\tVTPPolyMethod2 ", point_count, ", 1, 0\n");
     } else {
-        line("\t\tVTPPolyMethod2 %d, %d, 0\n", 31, 1);
-        line("\t\tVTPPolyMethod2Ex %d\n", point_count - 31);
+        put("\t\tVTPPolyMethod2 31, 1, 0\n");
+        put("\t\tVTPPolyMethod2Ex ", point_count - 31, "\n");
     }
 }
 
 void VtpBlock::wide_point(int x, int y, int first)
 {
-    line("\t\t\tVTPWidePoint %d, %d, %d, %d\n", x, first, y, 0);
+    put("\t\t\tVTPWidePoint ", x, ", ", first, ", ", y, ", 0\n");
 }
 
 void VtpBlock::wide_point_width(int width)
 {
-    line("\t\t\tVTPWidePointWidth %d\n", width);
+    put("\t\t\tVTPWidePointWidth ", width, "\n");
 }
 
 std::string VtpWriter::preamble(const BBox& box) const
