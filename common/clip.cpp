@@ -6,6 +6,7 @@
 #include <geos_c.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -259,6 +260,60 @@ std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings)
     return groups;
 }
 
+// Whether the segment ab passes through the box's open interior. An edge that
+// lies on the box's border does not; any other edge that comes within a
+// rounding error of the box is taken to pass through, so that a "no" is sure.
+bool enters_interior(const Point& a, const Point& b, const BBox& box)
+{
+    if ((a.x == b.x && (a.x == box.west || a.x == box.east)) || (a.y == b.y && (a.y == box.south || a.y == box.north)))
+        return false;
+    double margin = 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1);
+    double t0 = 0, t1 = 1;
+    auto slab = [&](double p, double d, double low, double high) {
+        low -= margin;
+        high += margin;
+        if (d == 0)
+            return p > low && p < high;
+        double ta = (low - p) / d, tb = (high - p) / d;
+        if (ta > tb)
+            std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        return t0 < t1;
+    };
+    return slab(a.x, b.x - a.x, box.west, box.east) && slab(a.y, b.y - a.y, box.south, box.north);
+}
+
+bool ring_contains(const std::vector<Point>& ring, double x, double y)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Point& a = ring[i];
+        const Point& b = ring[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+// When no edge of the group passes through the box, the box lies wholly inside
+// or wholly outside its area, and the clip is the box or nothing: true with
+// covers set. False when an edge passes through and the clip must be made.
+bool box_inside_or_outside(const Rings& rings, std::size_t first, std::size_t end, const BBox& box, bool& covers)
+{
+    for (std::size_t r = first; r < end; ++r) {
+        const std::vector<Point>& v = rings[r].points;
+        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+            if (enters_interior(v[j], v[i], box))
+                return false;
+    }
+    double x = (box.west + box.east) / 2, y = (box.south + box.north) / 2;
+    covers = ring_contains(rings[first].points, x, y);
+    for (std::size_t r = first + 1; covers && r < end; ++r)
+        covers = !ring_contains(rings[r].points, x, y);
+    return true;
+}
+
 // Appends the group rings[first..end) clipped to the box.
 void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
                 const BBox& box, Rings& result, std::vector<Point>& scratch)
@@ -278,6 +333,14 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
             return;
         for (std::size_t i = first + 1; i < end; ++i)
             append_oriented(result, rings[i].points, true);
+        return;
+    }
+    bool covers = false;
+    if (box_inside_or_outside(rings, first, end, box, covers)) {
+        // The box as the clip returns it for an area that covers it.
+        if (covers)
+            result.push_back({{{box.east, box.south}, {box.east, box.north}, {box.west, box.north}, {box.west, box.south}},
+                              false});
         return;
     }
     Geometry polygon = make_polygon(rings, first, end, scratch);

@@ -47,6 +47,41 @@ TEST(Clip, RingCoveringTheBoxGivesItsFourCorners)
     }
 }
 
+TEST(Clip, ABoxWhollyInsideOrOutsideAnAreaComesBackAsTheClipGivesIt)
+{
+    // As the clip returns a covered box: counter-clockwise from the south-east corner.
+    const BBox box(1, 2, 1, 2);
+    const Points corners = {{2, 1}, {2, 2}, {1, 2}, {1, 1}};
+    struct Case {
+        const char* what;
+        std::vector<Points> group; // an outer ring and its holes
+        bool covered;
+    };
+    const Case cases[] = {
+        {"an area all around", {{{0, 0}, {3, 0}, {3.5, 1.5}, {3, 3}, {0, 3}}}, true},
+        {"an area whose edges run along the box's border, as a quarter's do",
+         {{{1, 0.5}, {2, 0.5}, {2, 1}, {2, 2}, {1.5, 2}, {1, 2}, {1, 1}}}, true},
+        {"an area beside the box, sharing its border", {{{2, 1}, {3, 1}, {3, 2}, {2, 2}, {2.5, 1.5}}}, false},
+        {"a hole that holds the box", {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{0.5, 0.5}, {0.5, 2.5}, {2.5, 2.5}, {2.5, 0.5}}},
+         false},
+        {"a hole beside the box", {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, {{2.5, 0.5}, {2.5, 2.5}, {3.5, 2.5}, {3.5, 0.5}}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rings group = rings_of({c.group[0]});
+        for (std::size_t i = 1; i < c.group.size(); ++i)
+            group.push_back({c.group[i], true});
+        Rings clipped = clip(group, box);
+        if (!c.covered) {
+            EXPECT_TRUE(clipped.empty());
+            continue;
+        }
+        ASSERT_EQ(clipped.size(), 1u);
+        EXPECT_THAT(clipped[0].points, testing::Pointwise(SamePoint(), corners));
+    }
+}
+
 TEST(Clip, KeepsInputVerticesAndPutsNewOnesOnTheBox)
 {
     Points crossing = {{-1, 0.25}, {0.5, 0.3}, {2, 0.25}, {2, 0.75}, {-1, 0.75}};
