@@ -361,6 +361,25 @@ TEST(Checking, RealRunsHoldEveryCheck)
     }
 }
 
+TEST(Checking, CellsPastTheExtractedBoxAreNamed)
+{
+    // A box that ends at 35.8 N under cells that reach 35.86 N: Tokyo's north
+    // comes out as water in the sources and in the level files alike.
+    ScopedWorkDir dir;
+    CellRectangle cells = rectangle_of({"139.6", "35.6", "140.1", "35.0"}, true);
+    GeneratorOptions generation;
+    printed_by([&] {
+        extract_levels(std::string(SAMPLE_DIR) + "/tokyo.b", request_box(139.2, 140.4, 34.8, 35.8), ExtractorOptions());
+        run(cells, generation);
+    });
+    CheckOptions options;
+    options.sources = sources_in(".");
+    options.levels = ".";
+    Printed printed = printed_by([&] { check(options); });
+    EXPECT_EQ(printed.err, "Warning: cells 681:154, 682:154 reach past the extracted box 139.2 140.4 34.8 35.8; "
+                           "outside it they come out as water\n");
+}
+
 // The colour of a picture's pixel as 0xRRGGBB.
 std::uint32_t pixel_at(const std::string& png, int x, int y)
 {

@@ -308,6 +308,17 @@ int run_check(const CheckOptions& options, std::FILE* out)
         std::optional<BBox> extracted = read_box_file(options.levels);
         LevelSet loaded = load_levels(options.levels, options.jobs);
         frame = frame_of(extracted, loaded);
+        // The sources cannot know the coast past the box; nor can the comparison.
+        if (extracted) {
+            CellList cells;
+            for (const Reading& reading : all)
+                cells.insert(cells.end(), reading.cells.begin(), reading.cells.end());
+            std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+                return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+            });
+            cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+            std::fputs(past_box_warning(cells, frame, *extracted).c_str(), stderr);
+        }
         BBox covered;
         if (any_cell)
             for (int v = rectangle.north; v <= rectangle.south; ++v)

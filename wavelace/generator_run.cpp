@@ -40,23 +40,31 @@ LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& le
     return LongitudeFrame::From0To360;
 }
 
+std::string past_box_warning(const std::vector<std::pair<int, int>>& cells, LongitudeFrame frame, const BBox& extracted)
+{
+    BBox inside(extracted.west - BBox::TOLERANCE, extracted.east + BBox::TOLERANCE, extracted.south - BBox::TOLERANCE,
+                extracted.north + BBox::TOLERANCE);
+    std::vector<std::pair<int, int>> past;
+    for (auto [u, v] : cells)
+        if (!inside.contains(cell_box(u, v, frame)))
+            past.emplace_back(u, v);
+    std::string warning;
+    if (!past.empty())
+        append_format(warning, "Warning: cells %s reach past the extracted box %s; outside it they come out as water\n",
+                      cell_list(past).c_str(), box_text(extracted).c_str());
+    return warning;
+}
+
 std::string coverage_warnings(const CellRectangle& cells, LongitudeFrame frame, const std::optional<BBox>& extracted,
                               const LevelSet& levels)
 {
     std::string warnings;
     if (extracted) {
-        BBox inside(extracted->west - BBox::TOLERANCE, extracted->east + BBox::TOLERANCE,
-                    extracted->south - BBox::TOLERANCE, extracted->north + BBox::TOLERANCE);
-        std::vector<std::pair<int, int>> past;
+        std::vector<std::pair<int, int>> all;
         for (int v = cells.north; v <= cells.south; ++v)
             for (int u = cells.west; u <= cells.east; ++u)
-                if (!inside.contains(cell_box(u, v, frame)))
-                    past.emplace_back(u, v);
-        if (!past.empty()) {
-            std::string box = box_text(*extracted);
-            append_format(warnings, "Warning: cells %s reach past the extracted box %s; outside it they come out as water\n",
-                          cell_list(past).c_str(), box.c_str());
-        }
+                all.emplace_back(u, v);
+        warnings = past_box_warning(all, frame, *extracted);
     } else if (frame == LongitudeFrame::From0To360 && crosses_greenwich_seam(cells.west, cells.east)) {
         bool west = false, east = false;
         for (int k = 1; k <= LEVELS; ++k)

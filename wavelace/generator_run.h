@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Loads the level files, walks the rectangle row by row and writes the sources
 // and the build script. Returns when the run is complete.
@@ -13,6 +15,10 @@ void run(const CellRectangle& cells, GeneratorOptions options);
 // The frame of the level files: -180..180 when the extracted box or any ring
 // reaches west of 0 degrees.
 LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& levels);
+
+// "Warning: cells ... reach past the extracted box ..." for those of the cells
+// that do not lie inside it; empty when all do.
+std::string past_box_warning(const std::vector<std::pair<int, int>>& cells, LongitudeFrame frame, const BBox& extracted);
 
 // The warnings a run gives before it walks: cells that reach past the extracted
 // box, or a rectangle across Greenwich over level files with no shoreline on one
