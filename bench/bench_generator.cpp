@@ -102,9 +102,8 @@ int main(int argc, char** argv)
         LevelSet loaded = load_levels();
         int first_column = longitude_to_column(west), last_column = longitude_to_column(east) - 1;
         int first_row = latitude_to_row(north), last_row = latitude_to_row(south) - 1;
-        BBox area = cell_box(first_column, first_row);
-        area.expand(cell_box(last_column, last_row));
-        LevelSet global = loaded.clip(area);
+        CellRectangle cells_walked{first_column, first_row, last_column, last_row};
+        LevelSet global = loaded.clip(cells_extent(cells_walked, LongitudeFrame::From0To360));
         double loading = seconds_since(start);
 
         rusage usage{};
@@ -126,10 +125,8 @@ int main(int argc, char** argv)
                     checksum = (checksum ^ c) * 1099511628211ull;
             };
             for (int v = first_row; v <= last_row; ++v) {
-                BBox row_box = cell_box(first_column, v);
-                row_box.expand(cell_box(last_column, v));
                 start = Clock::now();
-                LevelSet row = global.clip(row_box);
+                LevelSet row = global.clip(cells_extent({first_column, v, last_column, v}, LongitudeFrame::From0To360));
                 times.classification += seconds_since(start);
                 for (int u = first_column; u <= last_column; ++u, ++cells) {
                     std::optional<CellOutput> cell = processor.process(row, u, v, options, &times);

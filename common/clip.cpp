@@ -284,18 +284,6 @@ bool enters_interior(const Point& a, const Point& b, const BBox& box)
     return slab(a.x, b.x - a.x, box.west, box.east) && slab(a.y, b.y - a.y, box.south, box.north);
 }
 
-bool ring_contains(const std::vector<Point>& ring, double x, double y)
-{
-    bool in = false;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const Point& a = ring[i];
-        const Point& b = ring[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-            in = !in;
-    }
-    return in;
-}
-
 // When no edge of the group passes through the box, the box lies wholly inside
 // or wholly outside its area, and the clip is the box or nothing: true with
 // covers set. False when an edge passes through and the clip must be made.

@@ -48,6 +48,16 @@ BBox cell_box(int u, int v, LongitudeFrame frame)
     return box;
 }
 
+BBox cells_extent(const CellRectangle& cells, LongitudeFrame frame)
+{
+    BBox extent;
+    for (int u = cells.west; u <= cells.east; ++u) {
+        extent.expand(cell_box(u, cells.north, frame));
+        extent.expand(cell_box(u, cells.south, frame));
+    }
+    return extent;
+}
+
 bool crosses_greenwich_seam(int west, int east)
 {
     return west < GRID_COLUMNS / 2 && east >= GRID_COLUMNS / 2;

@@ -52,6 +52,11 @@ struct CellRectangle {
 // The rectangle that two to four arguments give, "west north [east] [south]":
 // cell indices, or with degree longitudes and latitudes.
 CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree);
+// The union of the boxes of every cell of the rectangle, in the frame. Every
+// cell counts, not only the corners: across the Greenwich column seam in
+// 0..360, the corners' union would be the rest of the world instead.
+BBox cells_extent(const CellRectangle& cells, LongitudeFrame frame);
+
 // "Invalid u (longitude) value" or "Invalid v (latitude) value" for a rectangle
 // that does not lie on the grid from north-west to south-east.
 void validate_rectangle(const CellRectangle& cells);

@@ -152,6 +152,7 @@ Rings parse_level_file(const std::string& text, const std::string& path)
         throw invalid("text follows the last ring");
     return rings;
 }
+
 std::string level_file_name(int level)
 {
     return "level" + std::to_string(level) + ".gpc";

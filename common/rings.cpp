@@ -15,6 +15,25 @@ BBox ring_box(const Ring& ring)
     return box;
 }
 
+bool crossing_x(const Point& a, const Point& b, double y, double& x)
+{
+    if ((a.y > y) == (b.y > y))
+        return false;
+    x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+    return true;
+}
+
+bool ring_contains(const std::vector<Point>& ring, double x, double y)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        double crossing;
+        if (crossing_x(ring[i], ring[j], y, crossing) && x < crossing)
+            in = !in;
+    }
+    return in;
+}
+
 double signed_area2(const std::vector<Point>& v)
 {
     // Relative to the first point, which keeps the products small.

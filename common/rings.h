@@ -23,6 +23,13 @@ BBox ring_box(const Ring& ring);
 double signed_area2(const std::vector<Point>& points);
 // Removes consecutive repeats, the closing repeat of the first point included.
 void drop_repeated_points(std::vector<Point>& points);
+// Where the edge ab crosses the horizontal line at y, in x; false when it does
+// not. A vertex on the line counts as above it, so that a ring through it is
+// crossed once: the one even-odd rule of every inside test.
+bool crossing_x(const Point& a, const Point& b, double y, double& x);
+// Even-odd: whether the point lies inside the ring, that is left of an odd
+// number of its crossings at y.
+bool ring_contains(const std::vector<Point>& ring, double x, double y);
 // True when the rings are one ring made of exactly the box's four corners.
 bool equals_box(const Rings& rings, const BBox& box);
 long long vertex_count(const Rings& rings);

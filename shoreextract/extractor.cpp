@@ -69,9 +69,7 @@ BBox cells_box(const CellRectangle& cells)
 {
     LongitudeFrame frame = crosses_greenwich_seam(cells.west, cells.east) ? LongitudeFrame::From180West
                                                                           : LongitudeFrame::From0To360;
-    BBox box = cell_box(cells.west, cells.north, frame);
-    box.expand(cell_box(cells.east, cells.south, frame));
-    return box;
+    return cells_extent(cells, frame);
 }
 
 BBox request_box(double west, double east, double south, double north, bool cross_greenwich)

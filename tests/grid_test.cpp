@@ -53,6 +53,30 @@ TEST(Grid, GreenwichAndAntimeridianColumns)
     EXPECT_EQ(cell_box(767, 0).east, 180);
 }
 
+TEST(Grid, TheExtentOfACellRectangleCoversEveryCell)
+{
+    struct Case {
+        const char* what;
+        CellRectangle cells;
+        LongitudeFrame frame;
+        BBox extent;
+    };
+    const Case cases[] = {
+        {"east of Greenwich", {682, 154, 683, 156}, LongitudeFrame::From0To360,
+         BBox(139.6875, 140.625, 34.8046875, 35.859375)},
+        {"across the seam in -180..180", {382, 108, 385, 108}, LongitudeFrame::From180West,
+         BBox(-0.9375, 0.9375, 51.6796875, 52.03125)},
+        // The columns west of the seam lie at 359.06..360: the whole width is
+        // covered, where the corner cells alone would leave out 383 and 384.
+        {"across the seam in 0..360", {382, 108, 385, 108}, LongitudeFrame::From0To360,
+         BBox(0, 360, 51.6796875, 52.03125)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(cells_extent(c.cells, c.frame).approx_equals(c.extent));
+    }
+}
+
 TEST(Grid, MaskAndCoastlineUnits)
 {
     const BBox cell = cell_box(682, 154);

@@ -163,10 +163,7 @@ public:
                 row = wanted.count(row->first) ? std::next(row) : rows_.erase(row);
         for (int v : wanted)
             if (!rows_.count(v)) {
-                BBox row_box;
-                for (int u = cells_.west; u <= cells_.east; ++u)
-                    row_box.expand(comparison_box(cell_box(u, v, frame_)));
-                rows_.emplace(v, levels_.clip(row_box));
+                rows_.emplace(v, levels_.clip(comparison_box(cells_extent({cells_.west, v, cells_.east, v}, frame_))));
             }
     }
     const LevelSet& row(int v) const { return rows_.at(v); }
@@ -178,16 +175,29 @@ private:
     std::map<int, LevelSet> rows_;
 };
 
-CellRectangle rectangle_of_cells(const std::vector<Reading>& readings)
+// Every cell the sound files list, once, rows from north to south.
+CellList listed_cells(const std::vector<std::pair<Reading, Reading>>& runs)
+{
+    CellList cells;
+    for (const auto& run : runs)
+        for (const Reading* reading : {&run.first, &run.second})
+            cells.insert(cells.end(), reading->cells.begin(), reading->cells.end());
+    std::sort(cells.begin(), cells.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+// The smallest rectangle that holds the cells; east below 0 when there are none.
+CellRectangle rectangle_of_cells(const CellList& listed)
 {
     CellRectangle cells{GRID_COLUMNS, GRID_ROWS, -1, -1};
-    for (const Reading& reading : readings)
-        for (auto [u, v] : reading.cells) {
-            cells.west = std::min(cells.west, u);
-            cells.east = std::max(cells.east, u);
-            cells.north = std::min(cells.north, v);
-            cells.south = std::max(cells.south, v);
-        }
+    for (auto [u, v] : listed) {
+        cells.west = std::min(cells.west, u);
+        cells.east = std::max(cells.east, u);
+        cells.north = std::min(cells.north, v);
+        cells.south = std::max(cells.south, v);
+    }
     return cells;
 }
 
@@ -277,7 +287,6 @@ int run_check(const CheckOptions& options, std::FILE* out)
     // First reading: every file on its own, for its violations and its cells.
     BorderEnds ends;
     std::vector<std::pair<Reading, Reading>> runs;
-    std::vector<Reading> all;
     for (const SourceGroup& group : groups) {
         Reading lwm, vtp;
         if (!group.lwm.empty())
@@ -289,12 +298,11 @@ int run_check(const CheckOptions& options, std::FILE* out)
             vtp.sound = false;
         }
         totals.cells += static_cast<int>(lwm.sound ? lwm.cells.size() : vtp.cells.size());
-        all.push_back(lwm);
-        all.push_back(vtp);
         runs.emplace_back(std::move(lwm), std::move(vtp));
     }
 
-    CellRectangle rectangle = rectangle_of_cells(all);
+    CellList cells = listed_cells(runs);
+    CellRectangle rectangle = rectangle_of_cells(cells);
     bool any_cell = rectangle.east >= 0;
     std::unique_ptr<Picture> picture;
     if (!options.picture.empty() && any_cell) {
@@ -309,22 +317,9 @@ int run_check(const CheckOptions& options, std::FILE* out)
         LevelSet loaded = load_levels(options.levels, options.jobs);
         frame = frame_of(extracted, loaded);
         // The sources cannot know the coast past the box; nor can the comparison.
-        if (extracted) {
-            CellList cells;
-            for (const Reading& reading : all)
-                cells.insert(cells.end(), reading.cells.begin(), reading.cells.end());
-            std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-                return std::tie(a.second, a.first) < std::tie(b.second, b.first);
-            });
-            cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        if (extracted)
             std::fputs(past_box_warning(cells, frame, *extracted).c_str(), stderr);
-        }
-        BBox covered;
-        if (any_cell)
-            for (int v = rectangle.north; v <= rectangle.south; ++v)
-                for (int u = rectangle.west; u <= rectangle.east; ++u)
-                    covered.expand(comparison_box(cell_box(u, v, frame)));
-        levels = any_cell ? loaded.clip(covered) : LevelSet();
+        levels = any_cell ? loaded.clip(comparison_box(cells_extent(rectangle, frame))) : LevelSet();
     }
 
     // Second reading, for the comparison or the picture.

@@ -31,11 +31,11 @@ double land_percent(const MaskCommands& mask)
     return 100.0 * count(painted) / static_cast<double>(painted.land.size());
 }
 
-BBox comparison_box(const BBox& cell)
+BBox comparison_box(const BBox& area)
 {
-    double margin_x = 3 * (cell.east - cell.west) / (SUBCELLS * COMPARISON_PIXELS);
-    double margin_y = 3 * (cell.north - cell.south) / (SUBCELLS * COMPARISON_PIXELS);
-    return BBox(cell.west - margin_x, cell.east + margin_x, cell.south - margin_y, cell.north + margin_y);
+    double margin_x = 3 * CELL_WIDTH / (SUBCELLS * COMPARISON_PIXELS);
+    double margin_y = 3 * CELL_HEIGHT / (SUBCELLS * COMPARISON_PIXELS);
+    return BBox(area.west - margin_x, area.east + margin_x, area.south - margin_y, area.north + margin_y);
 }
 
 Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell)

@@ -24,9 +24,10 @@ struct CellComparison {
 // The share of land in a cell's mask.
 double land_percent(const MaskCommands& mask);
 
-// How far past a cell its levels are clipped: rings cut at the clip box then
-// have their cut edges further than MISMATCH_DISTANCE from every pixel.
-BBox comparison_box(const BBox& cell);
+// How far past a cell (or an area of cells) its levels are clipped: three
+// comparison pixels, so that rings cut at the clip box have their cut edges
+// further than MISMATCH_DISTANCE from every pixel.
+BBox comparison_box(const BBox& area);
 
 // Compares a cell's mask (when has_mask) and coastline with the levels clipped
 // to comparison_box(cell).

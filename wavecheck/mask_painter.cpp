@@ -9,33 +9,28 @@
 
 namespace {
 
-// Where the edge ab crosses the horizontal line at y. A vertex on the line
-// counts as above it, so that a ring passing through it is crossed once.
-bool crossing_x(const Point& a, const Point& b, double y, double& x)
-{
-    if ((a.y > y) == (b.y > y))
-        return false;
-    x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
-    return true;
-}
-
-// Even-odd: whether the point lies inside an odd number of the rings.
-bool inside_points(const std::vector<Point>& ring, double x, double y, bool in)
-{
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        double crossing;
-        if (crossing_x(ring[i], ring[j], y, crossing) && x < crossing)
-            in = !in;
-    }
-    return in;
-}
-
 bool inside_rings(const Rings& rings, double x, double y)
 {
     bool in = false;
     for (const Ring& ring : rings)
-        in = inside_points(ring.points, x, y, in);
+        in = in != ring_contains(ring.points, x, y);
     return in;
+}
+
+// Gives value to the pixels of a row whose centre lies in a span between
+// crossings, [c0, c1), [c2, c3), ...: the even-odd rule of ring_contains along
+// the row. centre(c) is pixel c's centre, increasing with c.
+template <typename Centre>
+void fill_spans(unsigned char* row, int count, std::vector<double>& crossings, Centre centre, unsigned char value)
+{
+    std::sort(crossings.begin(), crossings.end());
+    int c = 0;
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        while (c < count && centre(c) < crossings[k])
+            ++c;
+        while (c < count && centre(c) < crossings[k + 1])
+            row[c++] = value;
+    }
 }
 
 double segment_distance(double px, double py, const Point& a, const Point& b, double sx, double sy)
@@ -70,14 +65,9 @@ CellRaster paint_mask(const MaskCommands& commands, int pixels)
             for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
                 if (crossing_x(v[i], v[j], y, x))
                     crossings.push_back(x);
-            std::sort(crossings.begin(), crossings.end());
-            unsigned char* line = &raster.land[(polygon.y * pixels + row) * raster.size + polygon.x * pixels];
-            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-                for (int column = 0; column < pixels; ++column) {
-                    double centre = (column + 0.5) / pixels * MASK_UNITS;
-                    if (centre >= crossings[k] && centre < crossings[k + 1])
-                        line[column] = static_cast<unsigned char>(polygon.land);
-                }
+            fill_spans(&raster.land[(polygon.y * pixels + row) * raster.size + polygon.x * pixels], pixels, crossings,
+                       [&](int column) { return (column + 0.5) / pixels * MASK_UNITS; },
+                       static_cast<unsigned char>(polygon.land));
         }
     }
     return raster;
@@ -90,13 +80,12 @@ CellRaster paint_levels(const LevelSet& levels, const BBox& cell, int pixels)
     raster.land.assign(raster.size * raster.size, 0);
     double width = cell.east - cell.west, height = cell.north - cell.south;
     auto row_y = [&](int row) { return cell.north - (row + 0.5) / raster.size * height; };
-    // Each edge goes to the rows whose centre line it crosses, so that a row
-    // meets only its own edges.
-    std::vector<std::vector<std::pair<Point, Point>>> rows(raster.size);
-    std::vector<double> crossings;
+    // Each edge gives its crossings to the rows whose centre line it crosses,
+    // so that a row meets only its own edges.
+    std::vector<std::vector<double>> rows(raster.size);
     for (int k = 1; k <= LEVELS; ++k) {
-        for (auto& edges : rows)
-            edges.clear();
+        for (auto& crossings : rows)
+            crossings.clear();
         for (const Ring& ring : levels.level(k)) {
             const std::vector<Point>& v = ring.points;
             for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
@@ -104,34 +93,16 @@ CellRaster paint_levels(const LevelSet& levels, const BBox& cell, int pixels)
                 int first = std::max(0, static_cast<int>(std::floor((cell.north - top) / height * raster.size - 0.5)));
                 int last = std::min(raster.size - 1,
                                     static_cast<int>(std::ceil((cell.north - bottom) / height * raster.size - 0.5)));
-                for (int row = first; row <= last; ++row)
-                    if ((v[i].y > row_y(row)) != (v[j].y > row_y(row)))
-                        rows[row].emplace_back(v[i], v[j]);
-            }
-        }
-        for (int row = 0; row < raster.size; ++row) {
-            if (rows[row].empty())
-                continue;
-            double y = row_y(row);
-            crossings.clear();
-            for (const auto& [a, b] : rows[row]) {
                 double x;
-                if (crossing_x(a, b, y, x))
-                    crossings.push_back(x);
-            }
-            std::sort(crossings.begin(), crossings.end());
-            std::size_t next = 0;
-            bool in = false;
-            for (int column = 0; column < raster.size; ++column) {
-                double x = cell.west + (column + 0.5) / raster.size * width;
-                while (next < crossings.size() && crossings[next] < x) {
-                    in = !in;
-                    ++next;
-                }
-                if (in)
-                    raster.land[row * raster.size + column] = is_land_level(k) ? 1 : 0;
+                for (int row = first; row <= last; ++row)
+                    if (crossing_x(v[i], v[j], row_y(row), x))
+                        rows[row].push_back(x);
             }
         }
+        for (int row = 0; row < raster.size; ++row)
+            fill_spans(&raster.land[row * raster.size], raster.size, rows[row],
+                       [&](int column) { return cell.west + (column + 0.5) / raster.size * width; },
+                       is_land_level(k) ? 1 : 0);
     }
     return raster;
 }

@@ -1,6 +1,8 @@
 #include "source_reader.h"
 
 #include "failure.h"
+#include "writers/asm_writer.h"
+#include "writers/vtp_writer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,8 +12,6 @@
 
 namespace {
 
-const char* const HEADER_RULE = ";-------------------------------------------------------------";
-const char* const RULE = ";--------------------------------------------------------";
 
 // The line as a message shows it.
 std::string shown(std::string_view line)
@@ -222,12 +222,12 @@ bool SourceReader::read_header()
         return false;
     if (kind_ == SourceKind::Lwm) {
         for (const char* text : {"LWMHeader label word", "\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd", "",
-                                 "LWMStart  label word", "DataStart label word", "", RULE, "LWMDataStart label word"})
+                                 "LWMStart  label word", "DataStart label word", "", SECTION_RULE, "LWMDataStart label word"})
             if (!expect(text))
                 return false;
     } else {
         for (const char* text : {"VTPHeader label word", "\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd", "",
-                                 RULE, "VTPDataStart label word"})
+                                 SECTION_RULE, "VTPDataStart label word"})
             if (!expect(text))
                 return false;
     }
@@ -463,7 +463,7 @@ void SourceReader::finish()
     if (broken_)
         return;
     if (kind_ == SourceKind::Lwm) {
-        if (!expect(RULE) || !expect("") || !expect("LWMIndexStart label word"))
+        if (!expect(SECTION_RULE) || !expect("") || !expect("LWMIndexStart label word"))
             return;
         if (!read_index("\tCell_id_%d_%d  EQU LWMCellID 0, 0, 1, %d, %d",
                         "\tLWMIndexEntry Cell_id_%d_%d, LWMStart, LWMDataStart_%d, LWMDataEnd_%d",
@@ -472,13 +472,13 @@ void SourceReader::finish()
         if (!expect("LWMEnd label word") || !expect(";EOF"))
             return;
     } else {
-        if (!expect(RULE) || !expect("") || !expect("VTPIndexStart label word"))
+        if (!expect(SECTION_RULE) || !expect("") || !expect("VTPIndexStart label word"))
             return;
         if (!read_index("\tCell_id_%d_%d  EQU VTPCellID 0, %d, %d",
                         "\tVTPIndexEntry Cell_id_%d_%d, VTPDataStart, VTPDataStart_%d, VTPDataEnd_%d",
                         "\tVTPIndexHeader %d, VTPIndexData, VTPDataStart"))
             return;
-        for (const char* text : {RULE, "", "TextureStart label word",
+        for (const char* text : {SECTION_RULE, "", "TextureStart label word",
                                  "\tVTPTextureListHeader 1, TextureIndexStart, TextureDataStart, TextureDataEnd",
                                  "TextureIndexStart label word",
                                  "\tVTPTextureListEntry TextureDataStart, TextureDataStart_0, TextureDataEnd_0",
@@ -491,10 +491,7 @@ void SourceReader::finish()
             return;
         const std::string start = "\tVTPTextureName \"";
         bool named = line.size() > start.size() && line.compare(0, start.size(), start) == 0 && line.back() == '"';
-        std::string_view name = named ? line.substr(start.size(), line.size() - start.size() - 1) : std::string_view();
-        for (unsigned char c : name)
-            named = named && c != '"' && c >= 0x20 && c != 0x7f;
-        if (!named) {
+        if (!named || !is_safe_texture_name(line.substr(start.size(), line.size() - start.size() - 1))) {
             broken_at(texture, line);
             return;
         }

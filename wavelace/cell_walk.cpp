@@ -46,12 +46,8 @@ public:
         try {
             int row = index / columns_;
             std::call_once(row_once_[row], [&] {
-                // Every cell's box, not only the first and the last: across the
-                // Greenwich column seam those two span the rest of the world.
                 int v = v_of(index);
-                BBox row_box;
-                for (int u = cells_.west; u <= cells_.east; ++u)
-                    row_box.expand(cell_box(u, v, options_.frame));
+                BBox row_box = cells_extent({cells_.west, v, cells_.east, v}, options_.frame);
                 row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
             });
             result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);
@@ -178,8 +174,9 @@ private:
 } // namespace
 
 void walk_cells(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options,
-                int jobs, const CellCommit& commit)
+                const CellCommit& commit)
 {
+    int jobs = options.jobs;
     Walk walk(cells, rectangle_levels, options);
     if (jobs <= 1) {
         CellProcessor processor;

@@ -19,9 +19,9 @@ using CellCommit = std::function<void(int u, int v, CellResult& result)>;
 
 // Walks the rectangle's cells, rows from north to south and the cells of a row
 // from west to east, each row's shoreline clipped once from the rectangle's.
-// With jobs above 1 the cells are processed by that many threads, a bounded
+// With options.jobs above 1 the cells are processed by that many threads, a bounded
 // window of cells ahead of the last one committed; every result is handed to
 // commit on the calling thread in walk order, so that what commit does is the
 // same for any number of jobs. An exception from commit stops the walk.
 void walk_cells(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options,
-                int jobs, const CellCommit& commit);
+                const CellCommit& commit);

@@ -3,22 +3,13 @@
 #include "failure.h"
 #include "grid.h"
 #include "options.h"
+#include "writers/vtp_writer.h"
 
 #include <cstdio>
 
 namespace {
 
 const char* const SYNOPSIS = "west north [east] [south]";
-
-// The name lands between double quotes in the coastline source: a quote or a
-// control character there would break the source.
-bool is_safe_texture_name(const char* name)
-{
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
-        if (*c == '"' || *c < 0x20 || *c == 0x7f)
-            return false;
-    return true;
-}
 
 std::vector<Option> option_table(GeneratorOptions& options)
 {

@@ -92,10 +92,7 @@ void run(const CellRectangle& cells, GeneratorOptions options)
     options.frame = frame_of(extracted, loaded);
     std::fputs(coverage_warnings(cells, options.frame, extracted, loaded).c_str(), stderr);
 
-    BBox global_box;
-    for (int v = cells.north; v <= cells.south; ++v)
-        for (int u = cells.west; u <= cells.east; ++u)
-            global_box.expand(cell_box(u, v, options.frame));
+    BBox global_box = cells_extent(cells, options.frame);
 
     OutputFiles outputs(options, cells, global_box);
 
@@ -106,7 +103,7 @@ void run(const CellRectangle& cells, GeneratorOptions options)
     std::fprintf(stderr, "\n");
 
     int counter = 1;
-    walk_cells(cells, rectangle_levels, options, options.jobs, [&](int u, int v, CellResult& cell) {
+    walk_cells(cells, rectangle_levels, options, [&](int u, int v, CellResult& cell) {
         std::fprintf(stderr, "%d/%d: Cell[%d:%d] ", counter++, total, u, v);
         if (cell.error)
             std::rethrow_exception(cell.error);

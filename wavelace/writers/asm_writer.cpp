@@ -88,12 +88,11 @@ std::unique_ptr<OutputFile> AsmWriter::finish()
 
 std::string AsmWriter::header(const BBox& box, const char* lwm_label, const char* vtp_label)
 {
-    const char* rule = ";-------------------------------------------------------------\n";
-    std::string text = rule;
-    text += "; This file is created with Wavelace automatically.\n";
+    std::string text = HEADER_RULE;
+    text += "\n; This file is created with Wavelace automatically.\n";
     text += "; Do not modify me.\n";
-    text += rule;
-    text += "\n";
+    text += HEADER_RULE;
+    text += "\n\n";
     text += "include TDFMacros.inc\n";
     text += "include TDFHeaders.inc\n";
     text += "\n";

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+// The comment lines that frame a source: around its header, and before each
+// of its sections.
+constexpr const char* HEADER_RULE = ";-------------------------------------------------------------";
+constexpr const char* SECTION_RULE = ";--------------------------------------------------------";
+
 // The text one terrain cell contributes to one source file, built line by line.
 class TextBlock {
 public:

@@ -1,11 +1,5 @@
 #include "lwm_writer.h"
 
-namespace {
-
-const char* const RULE = ";--------------------------------------------------------\n";
-
-} // namespace
-
 void LwmBlock::fill(int size, int value, int x, int y)
 {
     if (size == 1)
@@ -43,14 +37,15 @@ std::string LwmWriter::preamble(const BBox& box) const
     text += "\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd\n\n";
     text += "LWMStart  label word\n";
     text += "DataStart label word\n\n";
-    text += RULE;
+    text += SECTION_RULE;
+    text += '\n';
     return text;
 }
 
 void LwmWriter::write_tail(OutputFile& file) const
 {
     int n = cell_count();
-    file.print("%s", RULE);
+    file.print("%s\n", SECTION_RULE);
     file.print("\n");
     file.print("LWMIndexStart label word\n");
     file.print("\tLWMIndexHeader %d, LWMIndexData\n", n);

@@ -1,10 +1,12 @@
 #include "vtp_writer.h"
 
-namespace {
-
-const char* const RULE = ";--------------------------------------------------------\n";
-
-} // namespace
+bool is_safe_texture_name(std::string_view name)
+{
+    for (unsigned char c : name)
+        if (c == '"' || c < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
 
 void VtpBlock::data_area(int column, int row, int texture_count, int area_flag)
 {
@@ -43,14 +45,15 @@ std::string VtpWriter::preamble(const BBox& box) const
     std::string text = header(box, nullptr, "VTPHeader");
     text += "VTPHeader label word\n";
     text += "\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd\n\n";
-    text += RULE;
+    text += SECTION_RULE;
+    text += '\n';
     return text;
 }
 
 void VtpWriter::write_tail(OutputFile& file) const
 {
     int n = cell_count();
-    file.print("%s\n", RULE);
+    file.print("%s\n\n", SECTION_RULE);
     file.print("VTPIndexStart label word\n");
     file.print("\tVTPIndexHeader %d, VTPIndexData, VTPDataStart\n", n);
     file.print("\n");
@@ -60,7 +63,7 @@ void VtpWriter::write_tail(OutputFile& file) const
         file.print("\tCell_id_%d_%d  EQU VTPCellID 0, %d, %d\n", u, v, u, v);
         file.print("\tVTPIndexEntry Cell_id_%d_%d, VTPDataStart, VTPDataStart_%d, VTPDataEnd_%d\n\n", u, v, i, i);
     }
-    file.print("%s\n", RULE);
+    file.print("%s\n\n", SECTION_RULE);
     file.print("TextureStart label word\n\tVTPTextureListHeader 1, TextureIndexStart, TextureDataStart, "
                "TextureDataEnd\n");
     file.print("TextureIndexStart label word\n\tVTPTextureListEntry TextureDataStart, TextureDataStart_0, "

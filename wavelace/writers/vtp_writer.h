@@ -3,6 +3,11 @@
 #include "asm_writer.h"
 
 #include <string>
+#include <string_view>
+
+// The texture's name lands between double quotes in the source: one with a
+// quote or a control character would break it.
+bool is_safe_texture_name(std::string_view name);
 
 // The coastline lines of one cell's vector coastline block. Points are
 // 4080..12240 across the cell from its north-west corner.
