@@ -9,15 +9,16 @@ namespace {
 
 using SubcellFlags = std::array<bool, SUBCELLS * SUBCELLS>;
 
-// Counts of coast subcells over every rectangle of the cell in constant time.
-class CoastCounts {
+// Counts of the subcells of one sort over any rectangle of the cell in constant time.
+class SubcellCounts {
 public:
-    explicit CoastCounts(const ClassifiedCell& cell)
+    template <typename Predicate>
+    SubcellCounts(const ClassifiedCell& cell, Predicate counted)
     {
         for (int x = 0; x < SUBCELLS; ++x)
             for (int y = 0; y < SUBCELLS; ++y)
-                sums_[x + 1][y + 1] = sums_[x][y + 1] + sums_[x + 1][y] - sums_[x][y] +
-                                      (is_coast(cell.kind(x, y)) ? 1 : 0);
+                sums_[x + 1][y + 1] =
+                    sums_[x][y + 1] + sums_[x + 1][y] - sums_[x][y] + (counted(cell.kind(x, y)) ? 1 : 0);
     }
 
     // Columns x0..x1 and rows y0..y1, inclusive.
@@ -26,24 +27,30 @@ public:
         return sums_[x1 + 1][y1 + 1] - sums_[x0][y1 + 1] - sums_[x1 + 1][y0] + sums_[x0][y0];
     }
 
+    int total() const { return sums_[SUBCELLS][SUBCELLS]; }
+
 private:
     int sums_[SUBCELLS + 1][SUBCELLS + 1] = {};
 };
 
-void fill_block(LwmBlock& block, const ClassifiedCell& cell, SubcellFlags& filled, int x, int y, int size)
+// Water fills over the largest aligned squares that hold no land, from 16 x 16
+// down to single subcells. Squares of one size are aligned and the sizes halve,
+// so a square lies either wholly inside an earlier fill or apart from all of them.
+void fill_water(LwmBlock& block, const SubcellCounts& land)
 {
-    // Squares of one size are aligned and the sizes halve, so a square lies either
-    // wholly inside an earlier fill or apart from all of them.
-    if (filled[x * SUBCELLS + y])
-        return;
-    for (int i = x; i < x + size; ++i)
-        for (int j = y; j < y + size; ++j)
-            if (is_land_based(cell.kind(i, j)))
-                return;
-    block.fill(size, 0, x, y);
-    for (int i = x; i < x + size; ++i)
-        for (int j = y; j < y + size; ++j)
-            filled[i * SUBCELLS + j] = true;
+    SubcellFlags filled{};
+    int water_left = SUBCELLS * SUBCELLS - land.total();
+    for (int size = SUBCELLS / 2; size >= 1 && water_left > 0; size /= 2)
+        for (int x = 0; x < SUBCELLS; x += size)
+            for (int y = 0; y < SUBCELLS; y += size) {
+                if (filled[x * SUBCELLS + y] || land.count(x, y, x + size - 1, y + size - 1) > 0)
+                    continue;
+                block.fill(size, 0, x, y);
+                for (int i = x; i < x + size; ++i)
+                    for (int j = y; j < y + size; ++j)
+                        filled[i * SUBCELLS + j] = true;
+                water_left -= size * size;
+            }
 }
 
 void emit_land_square(LwmBlock& block, int i, int j)
@@ -80,16 +87,16 @@ void emit_coast(LwmBlock& block, const LevelSet& levels, const BBox& box, int i,
 std::string plan_mask(const ClassifiedCell& cell, int landwidth)
 {
     LwmBlock block;
-    SubcellFlags filled{};
-    for (int size = SUBCELLS / 2; size >= 1; size /= 2)
-        for (int x = 0; x < SUBCELLS; x += size)
-            for (int y = 0; y < SUBCELLS; y += size)
-                fill_block(block, cell, filled, x, y, size);
+    fill_water(block, SubcellCounts(cell, is_land_based));
+
+    SubcellCounts coast(cell, is_coast);
+    // Open sea and inland cells end with their fills.
+    if (coast.total() == 0)
+        return block.release();
 
     if (landwidth >= 0) {
         // A window wider than the cell reaches no further than the cell.
         int w = std::min(landwidth, SUBCELLS - 1);
-        CoastCounts coast(cell);
         for (int x = 0; x < SUBCELLS; ++x)
             for (int y = 0; y < SUBCELLS; ++y)
                 if (cell.kind(x, y) == SubCellKind::Land &&
