@@ -1,5 +1,7 @@
 #include "clip.h"
 
+#include "clip_thinning.h"
+
 #include "failure.h"
 #include "parallel.h"
 
@@ -118,17 +120,40 @@ bool is_rectangle(const Ring& ring, const BBox& box)
     return v[0].x != v[2].x && v[0].y != v[2].y && v[1].x != v[3].x && v[1].y != v[3].y;
 }
 
-// A closed GEOS ring, or null when fewer than 3 points remain after dropping
-// repeats. scratch is reused between calls.
-GEOSGeometry* make_linear_ring(const Ring& ring, std::vector<Point>& scratch)
+// The points of a ring group's rings as GEOS gets them, outer ring first,
+// without repeated points; reused between groups.
+struct GroupPoints {
+    std::vector<std::vector<Point>> rings;
+    std::vector<unsigned char> keep;
+    std::size_t count = 0;
+};
+
+// The group rings[first..end) as it is, or thinned for clipping to a box.
+void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group)
 {
-    scratch = ring.points;
-    drop_repeated_points(scratch);
-    if (scratch.size() < 3)
+    group.count = end - first;
+    if (group.rings.size() < group.count)
+        group.rings.resize(group.count);
+    for (std::size_t k = 0; k < group.count; ++k) {
+        std::vector<Point>& points = group.rings[k];
+        if (thinned_for) {
+            thin_outside(rings[first + k].points, *thinned_for, points, group.keep);
+        } else {
+            points = rings[first + k].points;
+            drop_repeated_points(points);
+        }
+    }
+}
+
+// A closed GEOS ring, or null when fewer than 3 points are left.
+GEOSGeometry* make_linear_ring(std::vector<Point>& points)
+{
+    if (points.size() < 3)
         return nullptr;
-    scratch.push_back(scratch.front());
+    points.push_back(points.front());
     GEOSCoordSequence* sequence =
-        GEOSCoordSeq_copyFromBuffer_r(geos(), &scratch.front().x, static_cast<unsigned>(scratch.size()), 0, 0);
+        GEOSCoordSeq_copyFromBuffer_r(geos(), &points.front().x, static_cast<unsigned>(points.size()), 0, 0);
+    points.pop_back();
     if (!sequence)
         geos_failed("CoordSeq_copyFromBuffer");
     GEOSGeometry* linear_ring = GEOSGeom_createLinearRing_r(geos(), sequence);
@@ -137,16 +162,16 @@ GEOSGeometry* make_linear_ring(const Ring& ring, std::vector<Point>& scratch)
     return linear_ring;
 }
 
-// The GEOS polygon of rings[first] and its holes up to end; null when the outer
+// The GEOS polygon of the group's outer ring and its holes; null when the outer
 // ring has no area.
-Geometry make_polygon(const Rings& rings, std::size_t first, std::size_t end, std::vector<Point>& scratch)
+Geometry make_polygon(GroupPoints& group)
 {
-    GEOSGeometry* shell = make_linear_ring(rings[first], scratch);
+    GEOSGeometry* shell = make_linear_ring(group.rings[0]);
     if (!shell)
         return nullptr;
     std::vector<GEOSGeometry*> holes;
-    for (std::size_t i = first + 1; i < end; ++i)
-        if (GEOSGeometry* hole = make_linear_ring(rings[i], scratch))
+    for (std::size_t k = 1; k < group.count; ++k)
+        if (GEOSGeometry* hole = make_linear_ring(group.rings[k]))
             holes.push_back(hole);
     return checked(GEOSGeom_createPolygon_r(geos(), shell, holes.data(), static_cast<unsigned>(holes.size())),
                    "createPolygon");
@@ -287,24 +312,24 @@ bool enters_interior(const Point& a, const Point& b, const BBox& box)
 // When no edge of the group passes through the box, the box lies wholly inside
 // or wholly outside its area, and the clip is the box or nothing: true with
 // covers set. False when an edge passes through and the clip must be made.
-bool box_inside_or_outside(const Rings& rings, std::size_t first, std::size_t end, const BBox& box, bool& covers)
+bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& covers)
 {
-    for (std::size_t r = first; r < end; ++r) {
-        const std::vector<Point>& v = rings[r].points;
+    for (std::size_t k = 0; k < group.count; ++k) {
+        const std::vector<Point>& v = group.rings[k];
         for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
             if (enters_interior(v[j], v[i], box))
                 return false;
     }
     double x = (box.west + box.east) / 2, y = (box.south + box.north) / 2;
-    covers = ring_contains(rings[first].points, x, y);
-    for (std::size_t r = first + 1; covers && r < end; ++r)
-        covers = !ring_contains(rings[r].points, x, y);
+    covers = ring_contains(group.rings[0], x, y);
+    for (std::size_t k = 1; covers && k < group.count; ++k)
+        covers = !ring_contains(group.rings[k], x, y);
     return true;
 }
 
 // Appends the group rings[first..end) clipped to the box.
 void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
-                const BBox& box, Rings& result, std::vector<Point>& scratch)
+                const BBox& box, Rings& result, GroupPoints& group)
 {
     const Ring& shell = rings[first];
     const BBox& shell_box = ring_boxes[first];
@@ -323,17 +348,19 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
             append_oriented(result, rings[i].points, true);
         return;
     }
+    // What lies beyond the box matters to the clip only where it passes by it.
+    gather(rings, first, end, &box, group);
+    if (group.rings[0].size() < 3)
+        return;
     bool covers = false;
-    if (box_inside_or_outside(rings, first, end, box, covers)) {
+    if (box_inside_or_outside(group, box, covers)) {
         // The box as the clip returns it for an area that covers it.
         if (covers)
             result.push_back({{{box.east, box.south}, {box.east, box.north}, {box.west, box.north}, {box.west, box.south}},
                               false});
         return;
     }
-    Geometry polygon = make_polygon(rings, first, end, scratch);
-    if (!polygon)
-        return;
+    Geometry polygon = make_polygon(group);
     Geometry clipped =
         checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
     append_geos_polygons(result, clipped.get());
@@ -344,9 +371,9 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box)
 {
     Rings result;
-    std::vector<Point> scratch;
+    GroupPoints group;
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
-        clip_group(rings, ring_boxes, first, end, box, result, scratch);
+        clip_group(rings, ring_boxes, first, end, box, result, group);
     });
     return result;
 }
@@ -363,8 +390,8 @@ Rings clip(const Rings& rings, const BBox& box, int jobs)
     std::vector<std::pair<std::size_t, std::size_t>> groups = ring_groups(rings);
     std::vector<Rings> parts(groups.size());
     parallel_for(groups.size(), jobs, [&](std::size_t g) {
-        std::vector<Point> scratch;
-        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], scratch);
+        GroupPoints group;
+        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group);
     });
     Rings result;
     for (Rings& part : parts)
@@ -379,9 +406,10 @@ Rings normalize_even_odd(Rings rings, int jobs)
     std::vector<std::pair<std::size_t, std::size_t>> ranges = ring_groups(rings);
     std::vector<RingGroup> groups(ranges.size());
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
-        std::vector<Point> scratch;
+        GroupPoints group;
         auto [first, end] = ranges[g];
-        Geometry area = make_polygon(rings, first, end, scratch);
+        gather(rings, first, end, nullptr, group);
+        Geometry area = make_polygon(group);
         bool repaired = !area;
         if (area) {
             char valid = GEOSisValid_r(geos(), area.get());
