@@ -69,9 +69,6 @@ struct PreparedDeleter {
 };
 using Prepared = std::unique_ptr<const GEOSPreparedGeometry, PreparedDeleter>;
 
-struct TreeDeleter {
-    void operator()(GEOSSTRtree* tree) const { GEOSSTRtree_destroy_r(geos(), tree); }
-};
 
 Geometry checked(GEOSGeometry* geometry, const char* operation)
 {
@@ -243,7 +240,46 @@ struct RingGroup {
     std::size_t end;
     Geometry area; // null when the group has no area
     bool repaired;
+    BBox extent; // of the area
 };
+
+BBox extent_of(const GEOSGeometry* area)
+{
+    double west = 0, east = 0, south = 0, north = 0;
+    if (!GEOSGeom_getXMin_r(geos(), area, &west) || !GEOSGeom_getXMax_r(geos(), area, &east) ||
+        !GEOSGeom_getYMin_r(geos(), area, &south) || !GEOSGeom_getYMax_r(geos(), area, &north))
+        geos_failed("getExtent");
+    return BBox(west, east, south, north);
+}
+
+// For each group, the later groups whose extents meet its own, edges included:
+// a sweep over the groups in the order of their west sides.
+std::vector<std::vector<std::size_t>> neighbours(const std::vector<RingGroup>& groups)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (groups[g].area)
+            order.push_back(g);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return groups[a].extent.west < groups[b].extent.west; });
+    std::vector<std::vector<std::size_t>> later(groups.size());
+    std::vector<std::size_t> open; // groups whose east side the sweep has not passed
+    for (std::size_t g : order) {
+        const BBox& box = groups[g].extent;
+        std::size_t kept = 0;
+        for (std::size_t other : open) {
+            const BBox& o = groups[other].extent;
+            if (o.east < box.west)
+                continue;
+            open[kept++] = other;
+            if (o.south <= box.north && box.south <= o.north)
+                later[std::min(g, other)].push_back(std::max(g, other));
+        }
+        open.resize(kept);
+        open.push_back(g);
+    }
+    return later;
+}
 
 Geometry symmetric_difference(const Geometry& a, const Geometry& b)
 {
@@ -420,45 +456,34 @@ Rings normalize_even_odd(Rings rings, int jobs)
                 repaired = true;
             }
         }
-        groups[g] = {first, end, std::move(area), repaired};
+        // The extent is read here, so that the other threads only read the area.
+        BBox extent = area ? extent_of(area.get()) : BBox();
+        groups[g] = {first, end, std::move(area), repaired, extent};
     });
     bool changed = std::any_of(groups.begin(), groups.end(), [](const RingGroup& group) { return group.repaired; });
 
-    Partition partition(groups.size());
-    std::unique_ptr<GEOSSTRtree, TreeDeleter> tree(GEOSSTRtree_create_r(geos(), 10));
-    if (!tree)
-        geos_failed("STRtree_create");
-    std::vector<std::size_t> ids(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        ids[g] = g;
-        if (groups[g].area)
-            GEOSSTRtree_insert_r(geos(), tree.get(), groups[g].area.get(), &ids[g]);
-    }
-    std::vector<Prepared> prepared(groups.size());
-    std::vector<std::size_t> candidates;
-    auto collect = [](void* item, void* user) {
-        static_cast<std::vector<std::size_t>*>(user)->push_back(*static_cast<std::size_t*>(item));
-    };
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (!groups[g].area)
-            continue;
-        candidates.clear();
-        GEOSSTRtree_query_r(geos(), tree.get(), groups[g].area.get(), collect, &candidates);
-        for (std::size_t other : candidates) {
-            if (other <= g || partition.find(other) == partition.find(g))
-                continue;
-            if (!prepared[g]) {
-                prepared[g].reset(GEOSPrepare_r(geos(), groups[g].area.get()));
-                if (!prepared[g])
-                    geos_failed("Prepare");
-            }
-            char meets = GEOSPreparedIntersects_r(geos(), prepared[g].get(), groups[other].area.get());
+    // Which groups meet, each pair tested on the thread of its first group.
+    std::vector<std::vector<std::size_t>> candidates = neighbours(groups);
+    std::vector<std::vector<std::size_t>> meeting(groups.size());
+    parallel_for(groups.size(), jobs, [&](std::size_t g) {
+        if (candidates[g].empty())
+            return;
+        Prepared prepared(GEOSPrepare_r(geos(), groups[g].area.get()));
+        if (!prepared)
+            geos_failed("Prepare");
+        for (std::size_t other : candidates[g]) {
+            char meets = GEOSPreparedIntersects_r(geos(), prepared.get(), groups[other].area.get());
             if (meets == 2)
                 geos_failed("PreparedIntersects");
-            if (meets && partition.unite(g, other))
-                changed = true;
+            if (meets)
+                meeting[g].push_back(other);
         }
-    }
+    });
+    Partition partition(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t other : meeting[g])
+            if (partition.unite(g, other))
+                changed = true;
     if (!changed)
         return rings;
 
