@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <climits>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +109,50 @@ void OutputFile::print(const char* format, ...)
     int written = std::vfprintf(file_, format, args);
     va_end(args);
     if (written < 0)
+        write_failed();
+}
+
+long OutputFile::flushed_end()
+{
+    if (std::fflush(file_) != 0)
+        write_failed();
+    off_t end = lseek(fileno(file_), 0, SEEK_END);
+    if (end < 0)
+        write_failed();
+    return static_cast<long>(end);
+}
+
+void OutputFile::write_at(const std::vector<std::string>& pieces, long offset)
+{
+    int fd = fileno(file_);
+    off_t at = offset;
+    std::vector<iovec> vectors;
+    for (const std::string& piece : pieces)
+        if (!piece.empty())
+            vectors.push_back({const_cast<char*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < vectors.size()) {
+        int count = static_cast<int>(std::min<std::size_t>(vectors.size() - first, IOV_MAX));
+        ssize_t written = pwritev(fd, &vectors[first], count, at);
+        if (written <= 0)
+            write_failed();
+        at += written;
+        // Past the pieces written whole, into the one written in part.
+        for (auto left = static_cast<std::size_t>(written); left > 0;) {
+            iovec& vector = vectors[first];
+            std::size_t step = std::min(left, vector.iov_len);
+            vector.iov_base = static_cast<char*>(vector.iov_base) + step;
+            vector.iov_len -= step;
+            left -= step;
+            if (vector.iov_len == 0)
+                ++first;
+        }
+    }
+}
+
+void OutputFile::continue_at(long offset)
+{
+    if (std::fseek(file_, offset, SEEK_SET) != 0)
         write_failed();
 }
 

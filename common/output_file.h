@@ -26,6 +26,14 @@ public:
     // kernel where it can.
     void copy_from(int fd, long offset, std::size_t length);
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // For writers that place bytes themselves: flushes what the stream holds
+    // and gives the offset where the file ends.
+    long flushed_end();
+    // Writes the pieces one after the other from offset on; may be called from
+    // several threads at once for places that do not overlap.
+    void write_at(const std::vector<std::string>& pieces, long offset);
+    // The stream goes on at offset, after bytes written with write_at.
+    void continue_at(long offset);
     // Flushes and closes, checking both.
     void close();
     // Closes when still open and gives the file its final name.

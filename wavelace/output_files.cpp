@@ -38,10 +38,13 @@ OutputFiles::OutputFiles(const GeneratorOptions& options, const CellRectangle& c
     replace_writers();
     if (options_.split_bgl)
         return;
+    // Copying gigabytes into the files' pages would hold up the thread that
+    // commits the cells in order: with several jobs, each file has a thread.
+    bool background = options_.jobs > 1;
     if (auto lwm = stream_file(source_name("lwm", cells.west, cells.north, cells.east, cells.south)))
-        lwm_->stream_into(std::move(lwm));
+        lwm_->stream_into(std::move(lwm), background);
     if (auto vtp = stream_file(source_name("vtp", cells.west, cells.north, cells.east, cells.south)))
-        vtp_->stream_into(std::move(vtp));
+        vtp_->stream_into(std::move(vtp), background);
 }
 
 void OutputFiles::write_source(AsmWriter& writer, const std::string& name)

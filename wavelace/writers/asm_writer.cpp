@@ -12,9 +12,10 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
     int index = cell_count();
     bounds_.expand(bbox);
     if (stream_) {
-        stream_->print("%sDataStart_%d label word\n", prefix_, index);
-        stream_->write(text.data(), text.size());
-        stream_->print("%sDataEnd_%d label word\n", prefix_, index);
+        std::string number = std::to_string(index);
+        stream_writes_->append(prefix_ + ("DataStart_" + number) + " label word\n");
+        stream_writes_->append(std::move(text));
+        stream_writes_->append(prefix_ + ("DataEnd_" + number) + " label word\n");
         cells_.push_back({u, v, -1, 0});
         return;
     }
@@ -66,17 +67,20 @@ void AsmWriter::write_block(OutputFile& file, int i)
     file.copy_from(fileno(spool_.get()), entry.offset, static_cast<std::size_t>(entry.length));
 }
 
-void AsmWriter::stream_into(std::unique_ptr<OutputFile> file)
+void AsmWriter::stream_into(std::unique_ptr<OutputFile> file, bool background)
 {
     stream_ = std::move(file);
     std::string text = preamble(requested_area_);
     streamed_preamble_ = text.size();
     stream_->write(text.data(), text.size());
     stream_->print("%sDataStart label word\n", prefix_);
+    stream_writes_ = std::make_unique<WriteBehind>(*stream_, background);
 }
 
 std::unique_ptr<OutputFile> AsmWriter::finish()
 {
+    stream_writes_->finish();
+    stream_writes_.reset();
     stream_->print("%sDataEnd label word\n", prefix_);
     write_tail(*stream_);
     stream_->close();

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "output_file.h"
+#include "write_behind.h"
 
 #include <charconv>
 #include <cstdio>
@@ -60,8 +61,9 @@ public:
     // Writes the whole source into the file.
     void write(OutputFile& file);
 
-    // Before the first cell: blocks go into file as they come.
-    void stream_into(std::unique_ptr<OutputFile> file);
+    // Before the first cell: blocks go into file as they come, written by a
+    // thread of their own when background is set.
+    void stream_into(std::unique_ptr<OutputFile> file, bool background = false);
     // Completes the streamed source and hands its file back, closed.
     std::unique_ptr<OutputFile> finish();
     bool streaming() const { return stream_ != nullptr; }
@@ -103,5 +105,6 @@ private:
     BBox requested_area_;
     const char* prefix_;
     std::unique_ptr<OutputFile> stream_;
+    std::unique_ptr<WriteBehind> stream_writes_; // while streaming
     std::size_t streamed_preamble_ = 0; // the length of the header the stream began with
 };
