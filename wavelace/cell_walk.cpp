@@ -3,6 +3,7 @@
 #include "grid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -39,17 +40,26 @@ public:
         return std::min(run_first(run) + RUN, row_end);
     }
 
-    // Processes cell index; the row's shoreline is clipped by whoever needs it first.
+    int row_count() const { return rows_; }
+    int row_of_run(int run) const { return run / runs_per_row(); }
+
+    // Clips the rectangle's shoreline to the row, once, by whoever needs it first.
+    void prepare_row(int row)
+    {
+        std::call_once(row_once_[row], [&] {
+            int v = cells_.north + row;
+            BBox row_box = cells_extent({cells_.west, v, cells_.east, v}, options_.frame);
+            row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
+        });
+    }
+
+    // Processes cell index.
     CellResult process(CellProcessor& processor, int index)
     {
         CellResult result;
         try {
             int row = index / columns_;
-            std::call_once(row_once_[row], [&] {
-                int v = v_of(index);
-                BBox row_box = cells_extent({cells_.west, v, cells_.east, v}, options_.frame);
-                row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
-            });
+            prepare_row(row);
             result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);
             // The run writes the blocks; the polylines they came from need not wait in the window.
             if (result.output)
@@ -82,14 +92,27 @@ class Window {
 public:
     Window(int size, int total) : slots_(static_cast<std::size_t>(size)), total_(total) {}
 
-    // The next run for a worker, or -1 when there is none left or the walk stopped.
-    int take()
+    static constexpr int FULL = -2;
+
+    // The next run for a worker, or -1 when there is none left or the walk
+    // stopped; FULL instead of waiting when wait is false and the window is full.
+    int take(bool wait = true)
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        space_.wait(lock, [&] { return stopped_ || next_ >= total_ || next_ < committed_ + size(); });
+        auto ready = [&] { return stopped_ || next_ >= total_ || next_ < committed_ + size(); };
+        if (!wait && !ready())
+            return FULL;
+        space_.wait(lock, ready);
         if (stopped_ || next_ >= total_)
             return -1;
         return next_++;
+    }
+
+    // The run the next take gives.
+    int next() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return next_;
     }
 
     void put(int index, std::vector<CellResult> results)
@@ -136,7 +159,7 @@ private:
 
     int size() const { return static_cast<int>(slots_.size()); }
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable space_;
     std::condition_variable done_;
     std::vector<Slot> slots_;
@@ -190,10 +213,33 @@ void walk_cells(const CellRectangle& cells, const LevelSet& rectangle_levels, co
 
     // Enough runs ahead that a slow coastal run does not leave the others idle.
     Window window(4 * jobs, walk.run_count());
+    // A worker that finds the window full clips a row ahead of it instead of
+    // waiting: at full resolution a row's clip takes longer than its cells.
+    std::atomic<int> prefetched{0};
+    auto prefetch = [&] {
+        int limit = std::min(walk.row_of_run(window.next()) + jobs, walk.row_count());
+        for (int row = prefetched.load(); row < limit; row = prefetched.load())
+            if (prefetched.compare_exchange_weak(row, row + 1)) {
+                try {
+                    walk.prepare_row(row);
+                } catch (...) {
+                    // The row's first cell clips it again and reports the failure in its place.
+                }
+                return true;
+            }
+        return false;
+    };
     Workers workers(window);
     workers.start(jobs, [&] {
         CellProcessor processor;
-        for (int run = window.take(); run >= 0; run = window.take()) {
+        while (true) {
+            int run = window.take(false);
+            if (run == Window::FULL)
+                run = prefetch() ? Window::FULL : window.take();
+            if (run == Window::FULL)
+                continue;
+            if (run < 0)
+                break;
             std::vector<CellResult> results;
             for (int index = walk.run_first(run); index < walk.run_end(run); ++index)
                 results.push_back(walk.process(processor, index));
