@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "output_file.h"
+#include "parallel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,14 @@ private:
 
 bool read_whole_file(std::FILE* file, std::string& text)
 {
+    // Read straight into a text of the file's size: growing it chunk by chunk
+    // costs more than the reading. A file that grows meanwhile, or has no
+    // size, such as a pipe, is read on in chunks.
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        text.resize(std::fread(&text[0], 1, text.size(), file));
+    }
     char chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
@@ -109,9 +121,8 @@ void append_coordinate(std::string& text, double value)
     text.append(digits, written.ptr);
 }
 
-} // namespace
-
-Rings parse_level_file(const std::string& text, const std::string& path)
+// Reads the file number by number and names the line of the first thing wrong.
+Rings parse_exactly(const std::string& text, const std::string& path)
 {
     TextScanner scanner(text);
     int line = 1;
@@ -153,12 +164,126 @@ Rings parse_level_file(const std::string& text, const std::string& path)
     return rings;
 }
 
+// The least a piece of a file read on its own holds.
+constexpr std::size_t PIECE = 64u << 10;
+
+// The numbers of one piece of a file, read on their own.
+struct PieceNumbers {
+    std::vector<double> values;
+    std::vector<bool> whole; // the number was written as an int
+    bool plain = true;      // every word was a number written the way this program writes them
+};
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+void read_piece(const char* begin, const char* end, PieceNumbers& piece)
+{
+    for (const char* p = begin; p < end;) {
+        if (is_space(*p)) {
+            ++p;
+            continue;
+        }
+        const char* word = p;
+        while (p < end && !is_space(*p))
+            ++p;
+        long integer = 0;
+        std::from_chars_result as_int = std::from_chars(word, p, integer);
+        if (as_int.ec == std::errc() && as_int.ptr == p && integer >= INT_MIN && integer <= INT_MAX) {
+            piece.values.push_back(static_cast<double>(integer));
+            piece.whole.push_back(true);
+            continue;
+        }
+        double value = 0;
+        std::from_chars_result as_double = std::from_chars(word, p, value);
+        if (as_double.ec != std::errc() || as_double.ptr != p || !std::isfinite(value)) {
+            piece.plain = false;
+            return;
+        }
+        piece.values.push_back(value);
+        piece.whole.push_back(false);
+    }
+}
+
+} // namespace
+
+std::optional<Rings> parse_plain_level_file(const std::string& text, int jobs)
+{
+    // Pieces end at a blank, so that no number is cut in two.
+    std::size_t count = std::clamp<std::size_t>(text.size() / PIECE, 1, static_cast<std::size_t>(jobs) * 4);
+    std::vector<const char*> bounds = {text.data()};
+    for (std::size_t k = 1; k < count; ++k) {
+        const char* at = std::max(bounds.back(), text.data() + text.size() * k / count);
+        while (at < text.data() + text.size() && !is_space(*at))
+            ++at;
+        bounds.push_back(at);
+    }
+    bounds.push_back(text.data() + text.size());
+    std::vector<PieceNumbers> pieces(count);
+    parallel_for(count, jobs, [&](std::size_t k) { read_piece(bounds[k], bounds[k + 1], pieces[k]); });
+
+    std::size_t piece = 0, index = 0;
+    bool broken = false; // a word that is no plain number was reached
+    // The next number and whether it was an int; false at the end or at a word that is no number.
+    auto next = [&](double& value, bool& whole) {
+        while (piece < count && index == pieces[piece].values.size()) {
+            if (!pieces[piece].plain) {
+                broken = true;
+                return false;
+            }
+            ++piece;
+            index = 0;
+        }
+        if (piece == count)
+            return false;
+        value = pieces[piece].values[index];
+        whole = pieces[piece].whole[index];
+        ++index;
+        return true;
+    };
+    double value = 0;
+    bool whole = false;
+    if (!next(value, whole) || !whole || value < 0)
+        return std::nullopt;
+    Rings rings;
+    std::vector<Point> points;
+    for (long r = 0, ring_count = static_cast<long>(value); r < ring_count; ++r) {
+        if (!next(value, whole) || !whole || value < 0)
+            return std::nullopt;
+        points.clear();
+        for (long n = static_cast<long>(value); n > 0; --n) {
+            Point p;
+            bool x_whole = false, y_whole = false;
+            if (!next(p.x, x_whole) || !next(p.y, y_whole))
+                return std::nullopt;
+            if (!(p.x >= LONGITUDE_MIN && p.x <= LONGITUDE_MAX && p.y >= LATITUDE_MIN && p.y <= LATITUDE_MAX))
+                return std::nullopt;
+            points.push_back(p);
+        }
+        if (points.size() >= 3)
+            rings.push_back({points, false});
+    }
+    if (next(value, whole) || broken)
+        return std::nullopt;
+    return rings;
+}
+
+Rings parse_level_file(const std::string& text, const std::string& path, int jobs)
+{
+    if (jobs > 1)
+        if (std::optional<Rings> rings = parse_plain_level_file(text, jobs))
+            return std::move(*rings);
+    return parse_exactly(text, path);
+}
+
 std::string level_file_name(int level)
 {
     return "level" + std::to_string(level) + ".gpc";
 }
 
-Rings read_level_file(const std::string& path)
+Rings read_level_file(const std::string& path, int jobs)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file)
@@ -166,7 +291,7 @@ Rings read_level_file(const std::string& path)
     std::string text;
     if (!read_whole_file(file.get(), text))
         throw Failure("Can't open file: %s\n", path.c_str());
-    return parse_level_file(text, path);
+    return parse_level_file(text, path, jobs);
 }
 
 void write_level_file(OutputFile& file, const Rings& rings)

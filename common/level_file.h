@@ -3,6 +3,7 @@
 #include "output_file.h"
 #include "rings.h"
 
+#include <optional>
 #include <string>
 
 // The level files both programs share: "level1.gpc" to "level4.gpc", text made
@@ -18,9 +19,15 @@ std::string level_file_name(int level);
 // The rings as stored, every one an outer ring; rings of fewer than three
 // vertices are left out. Coordinates must be finite, longitudes within
 // -360..720 and latitudes within -90..90. "Can't open file: %s", or
-// "Invalid level file: %s, line %d: ..." naming what is wrong.
-Rings read_level_file(const std::string& path);
+// "Invalid level file: %s, line %d: ..." naming what is wrong. With jobs above
+// 1 a file written the way write_level_file writes is read on that many
+// threads; the result is the same.
+Rings read_level_file(const std::string& path, int jobs = 1);
 // The same for the text of a file read from path.
-Rings parse_level_file(const std::string& text, const std::string& path);
+Rings parse_level_file(const std::string& text, const std::string& path, int jobs = 1);
+// The rings of a text whose every word is a plain number, as write_level_file
+// writes them, its pieces read on that many threads; nothing for any other
+// text, which parse_level_file reads number by number to name what is wrong.
+std::optional<Rings> parse_plain_level_file(const std::string& text, int jobs);
 // Hole flags are left out.
 void write_level_file(OutputFile& file, const Rings& rings);

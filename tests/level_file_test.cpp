@@ -133,3 +133,83 @@ TEST(LevelFile, CoordinatesAreWrittenAsPrintfWritesThem)
         EXPECT_EQ(read[0].points[i].x, std::strtod(text, nullptr)) << i;
     }
 }
+
+namespace {
+
+// What reading the text gives: its rings, every coordinate in full, or its failure.
+std::string outcome(const std::string& text, int jobs)
+{
+    std::string result;
+    try {
+        for (const Ring& ring : parse_level_file(text, "level1.gpc", jobs)) {
+            result += std::to_string(ring.points.size()) + ":";
+            char number[64];
+            for (const Point& p : ring.points) {
+                std::snprintf(number, sizeof number, " %.17g,%.17g", p.x, p.y);
+                result += number;
+            }
+            result += "\n";
+        }
+    } catch (const Failure& failure) {
+        result = failure.message();
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(LevelFile, ReadingOnSeveralJobsGivesWhatOneGives)
+{
+    // Files this program writes, and files it does not write that the reader
+    // takes or refuses with the line of what is wrong.
+    std::uint64_t state = 2463534242ull;
+    std::vector<Points> many;
+    for (int r = 0; r < 300; ++r) {
+        Points ring;
+        for (int k = 0; k < 3 + r % 50; ++k) {
+            state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+            ring.push_back({static_cast<double>(state % 100000) / 277.0 - 180, static_cast<double>(state % 7919) / 88.0 - 45});
+        }
+        many.push_back(ring);
+    }
+    // Large enough to be read in pieces; then broken in its middle, and cut short.
+    std::string large = level_text(many);
+    ASSERT_GT(large.size(), 4u * 65536);
+    std::string broken = large;
+    broken[broken.find('\n', broken.size() / 2) - 3] = 'x';
+    const std::vector<std::string> texts = {
+        large,
+        broken,
+        large.substr(0, large.size() * 2 / 3),
+        large + "1\n",
+        level_text({box_points(0, 1, 0, 1), {{0, 0}, {1, 1}}, box_points(-360, 720, -90, 90)}),
+        "0\n",
+        "",
+        "2\n3\n0 0\n1 0\n1 1\n",
+        "1\n3\n0 0\n1 0\n1 1\n\n\n  \t",
+        "1\n3\n0x1p3 0\n1 0\n1 1\n",
+        "+1\n3\n0 0\n1 0\n1 1\n",
+        "1\n3.0\n0 0\n1 0\n1 1\n",
+        "1\n3\n0 0\n1 0\n1 1\nxyz\n",
+        "1\n3\n0 0\ninf 0\n1 1\n",
+        "1\n3\n0 0\n1e224 0\n1 1\n",
+        "1\n3\n+0.5 0\n1 0\n1 1\n",
+        "1\n3\n0 0\n1 0\n1 90.001\n",
+        "1\n-3\n",
+        "1\n99999999\n0 0\n",
+        "2147483648\n",
+        "1\n3\n0 0\n1 0\n1\n",
+        "1\n3\n0 0\n1 0\n1 1 5\n",
+        "1\n3\n0 0,\n1 0\n1 1\n",
+    };
+    // What this program writes is read in pieces, not number by number.
+    std::optional<Rings> plain = parse_plain_level_file(large, 4);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->size(), many.size());
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::string one = outcome(text, 1);
+        EXPECT_EQ(outcome(text, 4), one);
+        EXPECT_EQ(outcome(text, 64), one);
+    }
+}

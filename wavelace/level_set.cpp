@@ -46,7 +46,7 @@ LevelSet load_levels(const std::string& directory, int jobs)
     LevelSet loaded;
     for (int k = 1; k <= LEVELS; ++k) {
         std::string path = directory.empty() ? level_file_name(k) : directory + "/" + level_file_name(k);
-        Rings rings = read_level_file(path);
+        Rings rings = read_level_file(path, jobs);
         try {
             loaded.set_level(k, normalize_even_odd(std::move(rings), jobs));
         } catch (const Failure&) {
