@@ -34,7 +34,9 @@ int main(int argc, char** argv)
             row.set_level(1, {box_ring(BBox(cell.west - 1, cell.east + 0.1, cell.south - 1, cell.north + 1)),
                               box_ring(BBox(east.west + 0.1, east.west + 0.2, east.south + 0.1, east.south + 0.2))});
             for (bool stop_at_uniform : {true, false}) {
-                CellProcessor processor(stop_at_uniform);
+                WalkShortcuts shortcuts;
+                shortcuts.uniform_quarters = stop_at_uniform;
+                CellProcessor processor(shortcuts);
                 const int repeats = 2000;
                 auto start = std::chrono::steady_clock::now();
                 std::size_t bytes = 0;

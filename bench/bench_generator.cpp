@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -112,35 +113,61 @@ int main(int argc, char** argv)
         std::printf("  extraction          %8.3f s\n", extraction);
         std::printf("  loading, global clip%8.3f s, peak memory %.1f MB\n", loading, usage.ru_maxrss / 1024.0);
 
-        // The same walk with each shortcut on and off: the checksums must agree.
-        for (bool stop_at_uniform : {true, false}) {
+        // The same walk with every shortcut, then without each: the checksums must agree.
+        struct Mode {
+            const char* name;
+            WalkShortcuts shortcuts;
+        };
+        std::vector<Mode> modes(4, {"walk as the run does it", {}});
+        modes[1].name = "walk clipping every quarter down to the subcells";
+        modes[1].shortcuts.uniform_quarters = false;
+        modes[2].name = "walk handing GEOS whole rings";
+        modes[2].shortcuts.clip.thinning = false;
+        modes[3].name = "walk clipping boxes that no edge passes through";
+        modes[3].shortcuts.clip.inside_or_outside = false;
+        struct Walked {
             StageTimes times;
-            GeneratorOptions options;
-            CellProcessor processor(stop_at_uniform);
             int cells = 0, with_data = 0;
             long long bytes = 0;
             std::uint64_t checksum = 1469598103934665603ull;
+        };
+        auto walk_cells = [&](const WalkShortcuts& shortcuts) {
+            Walked walked;
+            GeneratorOptions options;
+            CellProcessor processor(shortcuts);
             auto mix = [&](const std::string& text) {
                 for (unsigned char c : text)
-                    checksum = (checksum ^ c) * 1099511628211ull;
+                    walked.checksum = (walked.checksum ^ c) * 1099511628211ull;
             };
             for (int v = first_row; v <= last_row; ++v) {
-                start = Clock::now();
-                LevelSet row = global.clip(cells_extent({first_column, v, last_column, v}, LongitudeFrame::From0To360));
-                times.classification += seconds_since(start);
-                for (int u = first_column; u <= last_column; ++u, ++cells) {
-                    std::optional<CellOutput> cell = processor.process(row, u, v, options, &times);
+                Clock::time_point row_start = Clock::now();
+                LevelSet row = global.clip(cells_extent({first_column, v, last_column, v}, LongitudeFrame::From0To360),
+                                           shortcuts.clip);
+                walked.times.classification += seconds_since(row_start);
+                for (int u = first_column; u <= last_column; ++u, ++walked.cells) {
+                    std::optional<CellOutput> cell = processor.process(row, u, v, options, &walked.times);
                     if (!cell)
                         continue;
-                    ++with_data;
-                    bytes += static_cast<long long>(cell->lwm.size() + cell->vtp.size());
+                    ++walked.with_data;
+                    walked.bytes += static_cast<long long>(cell->lwm.size() + cell->vtp.size());
                     mix(cell->lwm);
                     mix(cell->vtp);
                 }
             }
+            return walked;
+        };
+        // The first walk warms the allocator and the caches for all of them.
+        walk_cells(WalkShortcuts());
+        for (const Mode& mode : modes) {
+            bool run_as_is = &mode == &modes[0];
+            Walked walked = walk_cells(mode.shortcuts);
+            const StageTimes& times = walked.times;
+            int cells = walked.cells, with_data = walked.with_data;
+            long long bytes = walked.bytes;
+            std::uint64_t checksum = walked.checksum;
             double walk = times.classification + times.mask + times.coastline;
             int per = std::max(with_data, 1);
-            std::printf("  %s\n", stop_at_uniform ? "walk as the run does it" : "walk clipping every quarter down to the subcells");
+            std::printf("  %s\n", mode.name);
             std::printf("    cells             %8d (%d with data), columns %d..%d, rows %d..%d\n", cells, with_data,
                         first_column, last_column, first_row, last_row);
             std::printf("    classification    %8.3f ms per cell with data\n", 1000 * times.classification / per);
@@ -149,7 +176,7 @@ int main(int argc, char** argv)
             std::printf("    cell walk         %8.3f s, %.0f cells per second\n", walk, cells / walk);
             std::printf("    source text       %8.1f MB, checksum %016llx\n", bytes / 1e6,
                         static_cast<unsigned long long>(checksum));
-            if (stop_at_uniform) {
+            if (run_as_is) {
                 double writing = seconds_to_write(bytes);
                 std::printf("    writing its bytes %8.3f s: the walk costs %.1f times that\n", writing,
                             walk / writing);

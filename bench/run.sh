@@ -13,7 +13,8 @@
 # 4. shoreextract against ogr2ogr -clipsrc on the same polygons and box.
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
 #    both hemispheres through both programs, one after the other and side by
-#    side, when those files are there.
+#    side, when those files are there; before them the cores on a band of the
+#    full-resolution hemisphere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -136,6 +137,11 @@ for resolution in h f; do
         echo "  world_$resolution.v2.b.xz is not there: left out"
         continue
     }
+    if [ "$resolution" = f ]; then
+        # A band across the hemisphere at full resolution, where rows hold long
+        # rings: the shortcuts on and off, as in section 1.
+        "$bin/bench/bench_generator" "$file" 0 180 58 62
+    fi
     start=$(date +%s.%N)
     for half in "0 180 384 767" "180 360 0 383"; do
         read -r west east first last <<<"$half"

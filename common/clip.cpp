@@ -365,7 +365,7 @@ bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& cove
 
 // Appends the group rings[first..end) clipped to the box.
 void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
-                const BBox& box, Rings& result, GroupPoints& group)
+                const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts = {})
 {
     const Ring& shell = rings[first];
     const BBox& shell_box = ring_boxes[first];
@@ -385,11 +385,11 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
         return;
     }
     // What lies beyond the box matters to the clip only where it passes by it.
-    gather(rings, first, end, &box, group);
+    gather(rings, first, end, shortcuts.thinning ? &box : nullptr, group);
     if (group.rings[0].size() < 3)
         return;
     bool covers = false;
-    if (box_inside_or_outside(group, box, covers)) {
+    if (shortcuts.inside_or_outside && box_inside_or_outside(group, box, covers)) {
         // The box as the clip returns it for an area that covers it.
         if (covers)
             result.push_back({{{box.east, box.south}, {box.east, box.north}, {box.west, box.north}, {box.west, box.south}},
@@ -404,12 +404,12 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
 
 } // namespace
 
-Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box)
+Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, const ClipShortcuts& shortcuts)
 {
     Rings result;
     GroupPoints group;
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
-        clip_group(rings, ring_boxes, first, end, box, result, group);
+        clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts);
     });
     return result;
 }

@@ -15,8 +15,16 @@
 // With jobs above 1 the groups are clipped on that many threads; the result is
 // the same.
 Rings clip(const Rings& rings, const BBox& box, int jobs = 1);
+// The clip's shortcuts, all taken in a run; the benchmark leaves them out one
+// at a time to measure each, and the result is the same.
+struct ClipShortcuts {
+    bool inside_or_outside = true; // a box no edge passes through is the box or nothing
+    bool thinning = true;          // GEOS gets only what passes by the box (clip_thinning)
+};
+
 // The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
-Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box);
+Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box,
+           const ClipShortcuts& shortcuts = {});
 
 // The rings rewritten as valid outer rings and holes of their even-odd area: a
 // self-intersecting ring is repaired into the rings that cover the area it

@@ -33,7 +33,7 @@ std::optional<CellOutput> CellProcessor::process(const LevelSet& row_levels, int
                                                  const GeneratorOptions& options, StageTimes* times)
 {
     Laps laps(times);
-    bool data = classify_cell(row_levels, u, v, options.frame, cell_, stop_at_uniform_);
+    bool data = classify_cell(row_levels, u, v, options.frame, cell_, shortcuts_);
     laps.lap(&StageTimes::classification);
     if (!data)
         return std::nullopt;

@@ -27,8 +27,7 @@ struct StageTimes {
 // to the next. One per thread.
 class CellProcessor {
 public:
-    // stop_at_uniform: see classify_cell.
-    explicit CellProcessor(bool stop_at_uniform = true) : stop_at_uniform_(stop_at_uniform) {}
+    explicit CellProcessor(const WalkShortcuts& shortcuts = {}) : shortcuts_(shortcuts) {}
 
     // The stages of one cell, in their order: classification against the row's
     // shoreline, mask planning, coastline extraction. None when the cell has no data.
@@ -37,7 +36,7 @@ public:
 
 private:
     ClassifiedCell cell_;
-    bool stop_at_uniform_;
+    WalkShortcuts shortcuts_;
 };
 
 // One cell on its own, with storage of its own.

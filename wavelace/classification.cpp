@@ -21,24 +21,25 @@ void fill_kind(ClassifiedCell& cell, int i0, int j0, int size, SubCellKind kind)
 
 // Each stage only sees the polygons near its own quarter, which keeps the 1024
 // subcell clips cheap; subcell edges are exact, so every stage cuts along them.
-void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, int j0, int size, bool stop_at_uniform)
+void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, int j0, int size,
+                   const WalkShortcuts& shortcuts)
 {
     int half = size / 2;
     for (int di = 0; di < size; di += half)
         for (int dj = 0; dj < size; dj += half) {
             int i = i0 + di, j = j0 + dj;
             BBox box = half == 1 ? subcell_box(cell.box, i, j) : block_box(cell.box, i, j, half);
-            LevelSet quarter = block_levels.clip(box);
+            LevelSet quarter = block_levels.clip(box, shortcuts.clip);
             if (half == 1) {
                 SubCellKind kind = subcell_kind(quarter, box);
                 if (is_coast(kind))
                     cell.set_coast(i, j, kind, std::move(quarter));
                 else
                     cell.set_kind(i, j, kind);
-            } else if (stop_at_uniform && quarter.is_uniform(box)) {
+            } else if (shortcuts.uniform_quarters && quarter.is_uniform(box)) {
                 fill_kind(cell, i, j, half, uniform_kind(quarter));
             } else {
-                clip_quarters(cell, quarter, i, j, half, stop_at_uniform);
+                clip_quarters(cell, quarter, i, j, half, shortcuts);
             }
         }
 }
@@ -65,17 +66,17 @@ void ClassifiedCell::reset(int u_, int v_, const BBox& box_)
 }
 
 bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame, ClassifiedCell& cell,
-                   bool stop_at_uniform)
+                   const WalkShortcuts& shortcuts)
 {
     BBox box = cell_box(u, v, frame);
     if (row_levels.is_uniform(box))
         return false;
     cell.reset(u, v, box);
-    cell.levels = row_levels.clip(box);
-    if (stop_at_uniform && cell.levels.is_uniform(box))
+    cell.levels = row_levels.clip(box, shortcuts.clip);
+    if (shortcuts.uniform_quarters && cell.levels.is_uniform(box))
         fill_kind(cell, 0, 0, SUBCELLS, uniform_kind(cell.levels));
     else
-        clip_quarters(cell, cell.levels, 0, 0, SUBCELLS, stop_at_uniform);
+        clip_quarters(cell, cell.levels, 0, 0, SUBCELLS, shortcuts);
     return true;
 }
 

@@ -61,9 +61,15 @@ private:
 // clipped further: its subcells' kinds follow from it. False when the cell has
 // no data: the test looks at the row's set, so a row that holds any shoreline
 // gives data to every one of its cells.
-// stop_at_uniform is for measuring what the shortcut saves; the result is the same.
+// The walk's shortcuts, all taken in a run; the benchmark leaves them out one
+// at a time to measure each, and the result is the same.
+struct WalkShortcuts {
+    bool uniform_quarters = true; // a uniform quarter is not clipped further
+    ClipShortcuts clip;
+};
+
 bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame, ClassifiedCell& cell,
-                   bool stop_at_uniform = true);
+                   const WalkShortcuts& shortcuts = {});
 
 // The kind of a subcell from its own shoreline, the levels taken from the outside in.
 SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell);

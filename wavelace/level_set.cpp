@@ -15,13 +15,13 @@ void LevelSet::set_level(int level, Rings rings)
     levels_[level - 1] = std::move(rings);
 }
 
-LevelSet LevelSet::clip(const BBox& box) const
+LevelSet LevelSet::clip(const BBox& box, const ClipShortcuts& shortcuts) const
 {
     LevelSet clipped;
     for (int k = 1; k <= LEVELS; ++k)
         // Most levels of most subcells are empty: skip the clipper for them.
         if (!level(k).empty())
-            clipped.set_level(k, ::clip(level(k), ring_boxes(k), box));
+            clipped.set_level(k, ::clip(level(k), ring_boxes(k), box, shortcuts));
     return clipped;
 }
 

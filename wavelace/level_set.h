@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clip.h"
 #include "geometry.h"
 #include "level_file.h"
 #include "rings.h"
@@ -19,7 +20,7 @@ public:
     const std::vector<BBox>& ring_boxes(int level) const { return boxes_[level - 1]; }
     void set_level(int level, Rings rings);
 
-    LevelSet clip(const BBox& box) const;
+    LevelSet clip(const BBox& box, const ClipShortcuts& shortcuts = {}) const;
     // True when every level is empty or is exactly the box.
     bool is_uniform(const BBox& box) const;
     // "level=K Contour=... Vertices=..." for each level on standard error.
