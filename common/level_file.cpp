@@ -294,19 +294,52 @@ Rings read_level_file(const std::string& path, int jobs)
     return parse_level_file(text, path, jobs);
 }
 
-void write_level_file(OutputFile& file, const Rings& rings)
+namespace {
+
+// The lines of rings[first..end): each ring's count, then its points.
+std::string ring_lines(const Rings& rings, std::size_t first, std::size_t end)
 {
-    file.print("%d\n", static_cast<int>(rings.size()));
     std::string lines;
-    for (const Ring& ring : rings) {
-        file.print("%d\n", static_cast<int>(ring.points.size()));
-        lines.clear();
-        for (const Point& p : ring.points) {
+    for (std::size_t r = first; r < end; ++r) {
+        lines += std::to_string(rings[r].points.size());
+        lines += '\n';
+        for (const Point& p : rings[r].points) {
             append_coordinate(lines, p.x);
             lines += ' ';
             append_coordinate(lines, p.y);
             lines += '\n';
         }
-        file.write(lines.data(), lines.size());
+    }
+    return lines;
+}
+
+// About this many points go into one piece of text formatted on its own.
+constexpr std::size_t POINTS_PER_PIECE = 1u << 16;
+
+} // namespace
+
+void write_level_file(OutputFile& file, const Rings& rings, int jobs)
+{
+    file.print("%d\n", static_cast<int>(rings.size()));
+    // Pieces of whole rings, formatted on all the jobs a batch at a time and
+    // written in order, so that the text held stays a few pieces a job.
+    std::vector<std::size_t> starts = {0};
+    for (std::size_t r = 0, points = 0; r < rings.size(); ++r) {
+        points += rings[r].points.size() + 1;
+        if (points >= POINTS_PER_PIECE || r + 1 == rings.size()) {
+            starts.push_back(r + 1);
+            points = 0;
+        }
+    }
+    std::size_t pieces = starts.size() - 1;
+    std::size_t batch = static_cast<std::size_t>(std::max(jobs, 1)) * 2;
+    std::vector<std::string> texts(batch);
+    for (std::size_t first = 0; first < pieces; first += batch) {
+        std::size_t count = std::min(batch, pieces - first);
+        parallel_for(count, jobs, [&](std::size_t k) {
+            texts[k] = ring_lines(rings, starts[first + k], starts[first + k + 1]);
+        });
+        for (std::size_t k = 0; k < count; ++k)
+            file.write(texts[k].data(), texts[k].size());
     }
 }

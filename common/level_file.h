@@ -29,5 +29,6 @@ Rings parse_level_file(const std::string& text, const std::string& path, int job
 // writes them, its pieces read on that many threads; nothing for any other
 // text, which parse_level_file reads number by number to name what is wrong.
 std::optional<Rings> parse_plain_level_file(const std::string& text, int jobs);
-// Hole flags are left out.
-void write_level_file(OutputFile& file, const Rings& rings);
+// Hole flags are left out. With jobs above 1 the text is formatted on that
+// many threads; the bytes are the same.
+void write_level_file(OutputFile& file, const Rings& rings, int jobs = 1);

@@ -188,7 +188,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
         OutputFile& file = level_files.create(level_file_name(level), "Can't open file");
-        write_level_file(file, clipped);
+        write_level_file(file, clipped, options.jobs);
         file.close();
     }
     std::string box = box_text(request) + "\n";

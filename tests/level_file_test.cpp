@@ -213,3 +213,27 @@ TEST(LevelFile, ReadingOnSeveralJobsGivesWhatOneGives)
         EXPECT_EQ(outcome(text, 64), one);
     }
 }
+
+TEST(LevelFile, WritingOnSeveralJobsGivesTheLinesInOrder)
+{
+    // Enough points for several pieces of text, some rings empty.
+    Rings rings;
+    std::string expected = "3000\n";
+    char line[128];
+    for (int r = 0; r < 3000; ++r) {
+        Ring ring;
+        for (int k = 0; k < (r % 7 == 0 ? 0 : 60); ++k)
+            ring.points.push_back({r * 0.01 + k * 1e-7, -k * 0.3333333333333333});
+        expected += std::to_string(ring.points.size()) + "\n";
+        for (const Point& p : ring.points) {
+            std::snprintf(line, sizeof line, "% .*lf % .*lf\n", 15, p.x, 15, p.y);
+            expected += line;
+        }
+        rings.push_back(ring);
+    }
+    ScopedWorkDir dir;
+    OutputFile file("level1.gpc", "Can't open file");
+    write_level_file(file, rings, 4);
+    file.commit();
+    EXPECT_TRUE(read_file("level1.gpc") == expected);
+}
