@@ -162,22 +162,19 @@ int main(int argc, char** argv)
             bool run_as_is = &mode == &modes[0];
             Walked walked = walk_cells(mode.shortcuts);
             const StageTimes& times = walked.times;
-            int cells = walked.cells, with_data = walked.with_data;
-            long long bytes = walked.bytes;
-            std::uint64_t checksum = walked.checksum;
             double walk = times.classification + times.mask + times.coastline;
-            int per = std::max(with_data, 1);
+            int per = std::max(walked.with_data, 1);
             std::printf("  %s\n", mode.name);
-            std::printf("    cells             %8d (%d with data), columns %d..%d, rows %d..%d\n", cells, with_data,
-                        first_column, last_column, first_row, last_row);
+            std::printf("    cells             %8d (%d with data), columns %d..%d, rows %d..%d\n", walked.cells,
+                        walked.with_data, first_column, last_column, first_row, last_row);
             std::printf("    classification    %8.3f ms per cell with data\n", 1000 * times.classification / per);
             std::printf("    mask planning     %8.3f ms per cell with data\n", 1000 * times.mask / per);
             std::printf("    coastline         %8.3f ms per cell with data\n", 1000 * times.coastline / per);
-            std::printf("    cell walk         %8.3f s, %.0f cells per second\n", walk, cells / walk);
-            std::printf("    source text       %8.1f MB, checksum %016llx\n", bytes / 1e6,
-                        static_cast<unsigned long long>(checksum));
+            std::printf("    cell walk         %8.3f s, %.0f cells per second\n", walk, walked.cells / walk);
+            std::printf("    source text       %8.1f MB, checksum %016llx\n", walked.bytes / 1e6,
+                        static_cast<unsigned long long>(walked.checksum));
             if (run_as_is) {
-                double writing = seconds_to_write(bytes);
+                double writing = seconds_to_write(walked.bytes);
                 std::printf("    writing its bytes %8.3f s: the walk costs %.1f times that\n", writing,
                             walk / writing);
             }

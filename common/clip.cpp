@@ -1,7 +1,6 @@
 #include "clip.h"
 
 #include "clip_thinning.h"
-
 #include "failure.h"
 #include "parallel.h"
 
@@ -68,7 +67,6 @@ struct PreparedDeleter {
     void operator()(const GEOSPreparedGeometry* prepared) const { GEOSPreparedGeom_destroy_r(geos(), prepared); }
 };
 using Prepared = std::unique_ptr<const GEOSPreparedGeometry, PreparedDeleter>;
-
 
 Geometry checked(GEOSGeometry* geometry, const char* operation)
 {
@@ -365,7 +363,7 @@ bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& cove
 
 // Appends the group rings[first..end) clipped to the box.
 void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
-                const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts = {})
+                const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts)
 {
     const Ring& shell = rings[first];
     const BBox& shell_box = ring_boxes[first];
@@ -427,7 +425,7 @@ Rings clip(const Rings& rings, const BBox& box, int jobs)
     std::vector<Rings> parts(groups.size());
     parallel_for(groups.size(), jobs, [&](std::size_t g) {
         GroupPoints group;
-        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group);
+        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group, ClipShortcuts());
     });
     Rings result;
     for (Rings& part : parts)

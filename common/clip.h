@@ -8,13 +8,6 @@
 // Clipping and repair of rings, done by GEOS behind this interface. Each thread
 // gets its own GEOS context, so that cells can be clipped on several threads.
 
-// The rings intersected with the box. Each outer ring is clipped together with
-// the holes that follow it; the result is oriented (outer rings counter-clockwise,
-// holes clockwise, each hole right after its outer ring) and has no repeated points.
-// A ring that covers the box and is itself a rectangle gives exactly the box's corners.
-// With jobs above 1 the groups are clipped on that many threads; the result is
-// the same.
-Rings clip(const Rings& rings, const BBox& box, int jobs = 1);
 // The clip's shortcuts, all taken in a run; the benchmark leaves them out one
 // at a time to measure each, and the result is the same.
 struct ClipShortcuts {
@@ -22,6 +15,13 @@ struct ClipShortcuts {
     bool thinning = true;          // GEOS gets only what passes by the box (clip_thinning)
 };
 
+// The rings intersected with the box. Each outer ring is clipped together with
+// the holes that follow it; the result is oriented (outer rings counter-clockwise,
+// holes clockwise, each hole right after its outer ring) and has no repeated points.
+// A ring that covers the box and is itself a rectangle gives exactly the box's corners.
+// With jobs above 1 the groups are clipped on that many threads; the result is
+// the same.
+Rings clip(const Rings& rings, const BBox& box, int jobs = 1);
 // The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box,
            const ClipShortcuts& shortcuts = {});

@@ -121,6 +121,26 @@ void append_coordinate(std::string& text, double value)
     text.append(digits, written.ptr);
 }
 
+// The lines of rings[first..end): each ring's count, then its points.
+std::string ring_lines(const Rings& rings, std::size_t first, std::size_t end)
+{
+    std::string lines;
+    for (std::size_t r = first; r < end; ++r) {
+        lines += std::to_string(rings[r].points.size());
+        lines += '\n';
+        for (const Point& p : rings[r].points) {
+            append_coordinate(lines, p.x);
+            lines += ' ';
+            append_coordinate(lines, p.y);
+            lines += '\n';
+        }
+    }
+    return lines;
+}
+
+// About this many points go into one piece of text formatted on its own.
+constexpr std::size_t POINTS_PER_PIECE = 1u << 16;
+
 // Reads the file number by number and names the line of the first thing wrong.
 Rings parse_exactly(const std::string& text, const std::string& path)
 {
@@ -255,8 +275,7 @@ std::optional<Rings> parse_plain_level_file(const std::string& text, int jobs)
         points.clear();
         for (long n = static_cast<long>(value); n > 0; --n) {
             Point p;
-            bool x_whole = false, y_whole = false;
-            if (!next(p.x, x_whole) || !next(p.y, y_whole))
+            if (!next(p.x, whole) || !next(p.y, whole))
                 return std::nullopt;
             if (!(p.x >= LONGITUDE_MIN && p.x <= LONGITUDE_MAX && p.y >= LATITUDE_MIN && p.y <= LATITUDE_MAX))
                 return std::nullopt;
@@ -293,30 +312,6 @@ Rings read_level_file(const std::string& path, int jobs)
         throw Failure("Can't open file: %s\n", path.c_str());
     return parse_level_file(text, path, jobs);
 }
-
-namespace {
-
-// The lines of rings[first..end): each ring's count, then its points.
-std::string ring_lines(const Rings& rings, std::size_t first, std::size_t end)
-{
-    std::string lines;
-    for (std::size_t r = first; r < end; ++r) {
-        lines += std::to_string(rings[r].points.size());
-        lines += '\n';
-        for (const Point& p : rings[r].points) {
-            append_coordinate(lines, p.x);
-            lines += ' ';
-            append_coordinate(lines, p.y);
-            lines += '\n';
-        }
-    }
-    return lines;
-}
-
-// About this many points go into one piece of text formatted on its own.
-constexpr std::size_t POINTS_PER_PIECE = 1u << 16;
-
-} // namespace
 
 void write_level_file(OutputFile& file, const Rings& rings, int jobs)
 {

@@ -7,15 +7,19 @@
 #include <cmath>
 #include <cstdarg>
 
+std::string AsmWriter::data_label(const char* edge, int index) const
+{
+    return std::string(prefix_) + "Data" + edge + "_" + std::to_string(index) + " label word\n";
+}
+
 void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
 {
     int index = cell_count();
     bounds_.expand(bbox);
     if (stream_) {
-        std::string number = std::to_string(index);
-        stream_writes_->append(prefix_ + ("DataStart_" + number) + " label word\n");
+        stream_writes_->append(data_label("Start", index));
         stream_writes_->append(std::move(text));
-        stream_writes_->append(prefix_ + ("DataEnd_" + number) + " label word\n");
+        stream_writes_->append(data_label("End", index));
         cells_.push_back({u, v, -1, 0});
         return;
     }
@@ -47,9 +51,10 @@ void AsmWriter::write(OutputFile& file)
     file.write(text.data(), text.size());
     file.print("%sDataStart label word\n", prefix_);
     for (int i = 0; i < cell_count(); ++i) {
-        file.print("%sDataStart_%d label word\n", prefix_, i);
+        std::string start = data_label("Start", i), end = data_label("End", i);
+        file.write(start.data(), start.size());
         write_block(file, i);
-        file.print("%sDataEnd_%d label word\n", prefix_, i);
+        file.write(end.data(), end.size());
     }
     file.print("%sDataEnd label word\n", prefix_);
     write_tail(file);

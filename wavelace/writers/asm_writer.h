@@ -91,6 +91,8 @@ protected:
     const CellEntry& cell(int i) const { return cells_[i]; }
 
 private:
+    // "LWMDataStart_7 label word" and the like: edge is "Start" or "End".
+    std::string data_label(const char* edge, int index) const;
     void spill_pending();
     // Copies the text of cell i into the file.
     void write_block(OutputFile& file, int i);
