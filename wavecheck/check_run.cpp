@@ -151,8 +151,8 @@ public:
     {
     }
 
-    // Clips the rows of these cells that are not at hand.
-    void prepare(const std::vector<CheckedCell>& batch)
+    // Clips the rows of these cells that are not at hand, on up to jobs threads.
+    void prepare(const std::vector<CheckedCell>& batch, int jobs)
     {
         constexpr std::size_t KEPT = 64;
         std::set<int> wanted;
@@ -161,10 +161,17 @@ public:
         if (rows_.size() + wanted.size() > KEPT)
             for (auto row = rows_.begin(); row != rows_.end();)
                 row = wanted.count(row->first) ? std::next(row) : rows_.erase(row);
+        std::vector<int> missing;
         for (int v : wanted)
-            if (!rows_.count(v)) {
-                rows_.emplace(v, levels_.clip(comparison_box(cells_extent({cells_.west, v, cells_.east, v}, frame_))));
-            }
+            if (!rows_.count(v))
+                missing.push_back(v);
+        std::vector<LevelSet> clipped(missing.size());
+        parallel_for(missing.size(), jobs, [&](std::size_t k) {
+            int v = missing[k];
+            clipped[k] = levels_.clip(comparison_box(cells_extent({cells_.west, v, cells_.east, v}, frame_)));
+        });
+        for (std::size_t k = 0; k < missing.size(); ++k)
+            rows_.emplace(missing[k], std::move(clipped[k]));
     }
     const LevelSet& row(int v) const { return rows_.at(v); }
 
@@ -262,7 +269,7 @@ void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, L
             cell.compared = CellComparison();
         }
         if (row_levels)
-            row_levels->prepare(batch);
+            row_levels->prepare(batch, jobs);
         parallel_for(batch.size(), jobs, [&](std::size_t k) {
             CheckedCell& cell = batch[k];
             BBox box = cell_box(cell.u, cell.v, frame);
