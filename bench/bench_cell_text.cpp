@@ -41,7 +41,7 @@ int main(int argc, char** argv)
                 auto start = std::chrono::steady_clock::now();
                 std::size_t bytes = 0;
                 for (int k = 0; k < repeats; ++k)
-                    bytes += processor.process(row, 682, 154, GeneratorOptions())->lwm.size();
+                    bytes += processor.process(row, 682, 154, LongitudeFrame::From0To360, GeneratorOptions())->lwm.size();
                 double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 std::printf("inland cell in a coastal row, %s: %.1f us per cell (%zu bytes of mask)\n",
                             stop_at_uniform ? "uniform quarters stop the clipping" : "clipped down to every subcell",
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
             LevelSet levels;
             levels.set_level(1, {std::move(ring)});
             auto start = std::chrono::steady_clock::now();
-            std::optional<CellOutput> output = process_cell(levels, 682, 154, GeneratorOptions());
+            std::optional<CellOutput> output = process_cell(levels, 682, 154, LongitudeFrame::From0To360, GeneratorOptions());
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             double megabytes = output ? (output->lwm.size() + output->vtp.size()) / 1e6 : 0;
             std::printf("%10d %10.3f %10.1f %12.3f\n", n, seconds, megabytes, 1e6 * seconds / n);

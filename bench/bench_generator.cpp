@@ -145,7 +145,7 @@ int main(int argc, char** argv)
                                            shortcuts.clip);
                 walked.times.classification += seconds_since(row_start);
                 for (int u = first_column; u <= last_column; ++u, ++walked.cells) {
-                    std::optional<CellOutput> cell = processor.process(row, u, v, options, &walked.times);
+                    std::optional<CellOutput> cell = processor.process(row, u, v, LongitudeFrame::From0To360, options, &walked.times);
                     if (!cell)
                         continue;
                     ++walked.with_data;

@@ -1,7 +1,6 @@
 #include "grid.h"
 
 #include "failure.h"
-#include "options.h"
 
 #include <cmath>
 #include <limits>
@@ -18,6 +17,11 @@ int truncate_to_int(double value)
         return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
+
+// Degrees to cells are multiplied, not divided by the cell's size: the
+// product is what the cell numbers have always been, on the edges too.
+constexpr double COLUMNS_PER_DEGREE = GRID_COLUMNS / 360.0;
+constexpr double ROWS_PER_DEGREE = GRID_ROWS / 180.0;
 
 } // namespace
 
@@ -82,12 +86,12 @@ int longitude_to_column(double longitude)
 {
     if (longitude > 180)
         longitude -= 360;
-    return truncate_to_int((longitude + 180) * 2.1333333333333333);
+    return truncate_to_int((longitude + 180) * COLUMNS_PER_DEGREE);
 }
 
 int latitude_to_row(double latitude)
 {
-    return truncate_to_int((90 - latitude) * 2.8444444444444446);
+    return truncate_to_int((90 - latitude) * ROWS_PER_DEGREE);
 }
 
 MaskPoint mask_point(const BBox& subcell, const Point& p)
@@ -107,24 +111,6 @@ SubcellPosition subcell_position(const BBox& cell, const Point& p)
     int column = static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * SUBCELLS);
     int row = static_cast<int>((p.y - cell.south) / (cell.north - cell.south) * SUBCELLS);
     return {column == SUBCELLS ? SUBCELLS - 1 : column, row == SUBCELLS ? SUBCELLS - 1 : row};
-}
-
-CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree)
-{
-    auto argument = [&](std::size_t k) { return arguments[k].c_str(); };
-    CellRectangle cells{};
-    if (degree) {
-        cells.west = longitude_to_column(lenient_double(argument(0)));
-        cells.north = latitude_to_row(lenient_double(argument(1)));
-        cells.east = arguments.size() > 2 ? longitude_to_column(lenient_double(argument(2))) : cells.west;
-        cells.south = arguments.size() > 3 ? latitude_to_row(lenient_double(argument(3))) : cells.north;
-    } else {
-        cells.west = lenient_int(argument(0));
-        cells.north = lenient_int(argument(1));
-        cells.east = arguments.size() > 2 ? lenient_int(argument(2)) : cells.west;
-        cells.south = arguments.size() > 3 ? lenient_int(argument(3)) : cells.north;
-    }
-    return cells;
 }
 
 void validate_rectangle(const CellRectangle& cells)

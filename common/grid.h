@@ -2,9 +2,6 @@
 
 #include "geometry.h"
 
-#include <string>
-#include <vector>
-
 // The world grid of terrain cells: 768 columns from 180 degrees eastward and
 // 512 rows from the North Pole southward, each cell divided into 32 x 32
 // subcells. Subcell (i, j) is column i from the west and row j from the north.
@@ -49,9 +46,6 @@ struct CellRectangle {
     int south;
 };
 
-// The rectangle that two to four arguments give, "west north [east] [south]":
-// cell indices, or with degree longitudes and latitudes.
-CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree);
 // The union of the boxes of every cell of the rectangle, in the frame. Every
 // cell counts, not only the corners: across the Greenwich column seam in
 // 0..360, the corners' union would be the rest of the world instead.

@@ -117,3 +117,21 @@ double lenient_double(const char* text)
     }
     return std::strtod(number.c_str(), nullptr);
 }
+
+CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree)
+{
+    auto argument = [&](std::size_t k) { return arguments[k].c_str(); };
+    CellRectangle cells{};
+    if (degree) {
+        cells.west = longitude_to_column(lenient_double(argument(0)));
+        cells.north = latitude_to_row(lenient_double(argument(1)));
+        cells.east = arguments.size() > 2 ? longitude_to_column(lenient_double(argument(2))) : cells.west;
+        cells.south = arguments.size() > 3 ? latitude_to_row(lenient_double(argument(3))) : cells.north;
+    } else {
+        cells.west = lenient_int(argument(0));
+        cells.north = lenient_int(argument(1));
+        cells.east = arguments.size() > 2 ? lenient_int(argument(2)) : cells.west;
+        cells.south = arguments.size() > 3 ? lenient_int(argument(3)) : cells.north;
+    }
+    return cells;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,3 +37,7 @@ Option jobs_option(const char* help, int& jobs);
 int lenient_int(const char* text);
 // Leading blanks and a decimal number with optional fraction and exponent; 0 when unreadable.
 double lenient_double(const char* text);
+
+// The rectangle that two to four arguments give, "west north [east] [south]":
+// cell indices, or with degree longitudes and latitudes.
+CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree);

@@ -16,6 +16,9 @@ struct Ring {
 // run counter-clockwise and holes clockwise.
 using Rings = std::vector<Ring>;
 
+// An open line of points, such as a piece of coastline.
+using Polyline = std::vector<Point>;
+
 // The ring of the box's four corners, counter-clockwise from the south-west.
 Ring box_ring(const BBox& box);
 BBox ring_box(const Ring& ring);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t part = size / LEVELS;
         for (int k = 1; k <= LEVELS; ++k)
             levels.set_level(k, normalize_even_odd(fuzzed_rings(data + (k - 1) * part, part, cell)));
-        process_cell(levels.clip(cell), 682, 154, GeneratorOptions());
+        process_cell(levels.clip(cell), 682, 154, LongitudeFrame::From0To360, GeneratorOptions());
     } catch (const Failure&) {
     }
     return 0;

@@ -66,7 +66,7 @@ TEST(VtpBlock, Lines)
         const char* text;
     };
     const Case cases[] = {
-        {"data area", [](VtpBlock& b) { b.data_area(3, 4, 1, 1); },
+        {"own area", [](VtpBlock& b) { b.own_area(35, 36); },
          "\tVTPDataArea 1, 1, 3, 4\n\t\tVTPLayer 8, 1\n\t\tVTPNumTexturesInLayer 1, 0\n"},
         {"poly count", [](VtpBlock& b) { b.poly_count(5); }, "\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount 5, 0\n"},
         {"30 points", [](VtpBlock& b) { b.poly_method(30); }, "\t\tVTPPolyMethod2 30, 1, 0\n"},

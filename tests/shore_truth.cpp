@@ -17,9 +17,7 @@ CellRaster render_mask(const std::string& block_text, int pixels_per_subcell)
 CellCheck check_cell(const LevelSet& levels, int u, int v, LongitudeFrame frame)
 {
     CellCheck check;
-    GeneratorOptions options;
-    options.frame = frame;
-    std::optional<CellOutput> cell = process_cell(levels, u, v, options);
+    std::optional<CellOutput> cell = process_cell(levels, u, v, frame, GeneratorOptions());
     if (!cell)
         return check;
     BBox box = cell_box(u, v, frame);

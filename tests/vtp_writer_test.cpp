@@ -28,7 +28,7 @@ TEST(VtpWriter, CellsAcrossRowsAndColumnsWithATextureName)
 {
     VtpWriter writer(BBox(0, 1, 0, 1), "coast sand");
     VtpBlock first;
-    first.data_area(430 & 31, 350 & 31, 1, 1);
+    first.own_area(430, 350);
     first.poly_count(1);
     first.poly_method(2);
     first.wide_point(4080, 5000, 1);

@@ -6,6 +6,7 @@
 #include "extractor.h"
 #include "fixtures.h"
 #include "generator_run.h"
+#include "options.h"
 #include "picture.h"
 #include "source_reader.h"
 
@@ -319,7 +320,7 @@ Report generate_and_check(const std::string& data, const std::vector<std::string
     generation.jobs = 4;
     printed_by([&] {
         extract_levels(data, cells_box(cells), extraction);
-        run(cells, generation);
+        generate_sources(cells, generation);
     });
     CheckOptions options;
     options.sources = sources_in(".");
@@ -370,7 +371,7 @@ TEST(Checking, CellsPastTheExtractedBoxAreNamed)
     GeneratorOptions generation;
     printed_by([&] {
         extract_levels(std::string(SAMPLE_DIR) + "/tokyo.b", request_box(139.2, 140.4, 34.8, 35.8), ExtractorOptions());
-        run(cells, generation);
+        generate_sources(cells, generation);
     });
     CheckOptions options;
     options.sources = sources_in(".");

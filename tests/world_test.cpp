@@ -4,6 +4,7 @@
 #include "box_file.h"
 #include "cell_pipeline.h"
 #include "extractor.h"
+#include "coverage.h"
 #include "generator_run.h"
 #include "grid.h"
 #include "fixtures.h"
@@ -47,9 +48,7 @@ Generated extracted(double west, double east, double south, double north, bool c
 
 std::optional<CellOutput> cell_of(const Generated& generated, int u, int v)
 {
-    GeneratorOptions options;
-    options.frame = generated.frame;
-    return process_cell(generated.levels, u, v, options);
+    return process_cell(generated.levels, u, v, generated.frame, GeneratorOptions());
 }
 
 // The latitudes where the cell's polylines meet its border at the longitude x.

@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "level_file.h"
 #include "options.h"
+#include "source_format.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -12,12 +13,6 @@
 namespace {
 
 const char* const SYNOPSIS = "[SOURCE...]";
-
-bool has_source_name(const std::string& name)
-{
-    auto starts = [&](const char* prefix) { return name.compare(0, 4, prefix) == 0; };
-    return name.size() > 8 && (starts("lwm_") || starts("vtp_")) && name.compare(name.size() - 4, 4, ".asm") == 0;
-}
 
 bool is_file(const std::string& path)
 {
@@ -34,7 +29,7 @@ std::vector<std::string> sources_in(const std::string& directory)
     if (!dir)
         throw Failure("Can't open file: %s\n", directory.c_str());
     while (const dirent* entry = readdir(dir.get()))
-        if (has_source_name(entry->d_name))
+        if (is_source_name(entry->d_name))
             names.push_back(entry->d_name);
     std::sort(names.begin(), names.end());
     return names;

@@ -1,10 +1,11 @@
 #include "check_run.h"
 
 #include "box_file.h"
-#include "generator_run.h"
+#include "coverage.h"
 #include "level_comparison.h"
 #include "parallel.h"
 #include "picture.h"
+#include "source_groups.h"
 #include "source_reader.h"
 
 #include <algorithm>
@@ -18,42 +19,6 @@
 namespace {
 
 using CellList = std::vector<std::pair<int, int>>;
-
-// The files of one wavelace run: its mask source, its coastline source or both.
-struct SourceGroup {
-    std::string lwm, vtp;
-};
-
-std::string base_name(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// lwm_X.asm and vtp_X.asm of one directory belong together.
-std::vector<SourceGroup> group_sources(const std::vector<std::string>& sources)
-{
-    std::vector<SourceGroup> groups;
-    std::map<std::string, std::size_t> by_key;
-    for (const std::string& path : sources) {
-        std::string name = base_name(path);
-        bool lwm = name.compare(0, 4, "lwm_") == 0, vtp = name.compare(0, 4, "vtp_") == 0;
-        std::string key = path.substr(0, path.size() - name.size()) + (lwm || vtp ? name.substr(4) : name);
-        auto [found, inserted] = by_key.emplace(key, groups.size());
-        if (inserted)
-            groups.emplace_back();
-        SourceGroup& group = groups[found->second];
-        std::string& slot = vtp ? group.vtp : group.lwm;
-        if (!slot.empty()) {
-            // The same name twice, or a file that is neither: a group of its own.
-            groups.emplace_back();
-            (vtp ? groups.back().vtp : groups.back().lwm) = path;
-        } else {
-            slot = path;
-        }
-    }
-    return groups;
-}
 
 std::string cell_name(int u, int v)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coastline.h"
+#include "rings.h"
 #include "geometry.h"
 #include "level_set.h"
 #include "source_reader.h"

@@ -1,17 +1,8 @@
 #include "source_reader.h"
 
-#include "failure.h"
-#include "writers/asm_writer.h"
-#include "writers/vtp_writer.h"
-
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
-
 
 // The line as a message shows it.
 std::string shown(std::string_view line)
@@ -28,121 +19,12 @@ std::string shown(std::string_view line)
     return "\"" + text + (line.size() > 70 ? "...\"" : "\"");
 }
 
-// The first lines of the 1,024 empty areas that come before a cell's own.
-const std::vector<std::string>& filler_areas()
-{
-    static const std::vector<std::string> areas = [] {
-        std::vector<std::string> lines;
-        for (int column = 0; column < SUBCELLS; ++column)
-            for (int row = 0; row < SUBCELLS; ++row)
-                lines.push_back("\tVTPDataArea 1, 0, " + std::to_string(column) + ", " + std::to_string(row));
-        return lines;
-    }();
-    return areas;
-}
-
 bool in_range(int value, int low, int high)
 {
     return value >= low && value <= high;
 }
 
 } // namespace
-
-bool match_line(std::string_view line, const char* pattern, int* values, int count)
-{
-    const char* p = pattern;
-    const char* c = line.data();
-    const char* end = c + line.size();
-    int found = 0;
-    while (*p) {
-        if (p[0] == '%' && p[1] == 'd') {
-            bool negative = c < end && *c == '-';
-            const char* digits = negative ? c + 1 : c;
-            const char* d = digits;
-            while (d < end && *d >= '0' && *d <= '9' && d - digits < 10)
-                ++d;
-            // printf's form only: no sign but a minus, no leading zero, no "-0".
-            if (d == digits || (d - digits > 1 && *digits == '0') || (negative && d - digits == 1 && *digits == '0') ||
-                (d < end && *d >= '0' && *d <= '9'))
-                return false;
-            long value = 0;
-            for (const char* k = digits; k < d; ++k)
-                value = value * 10 + (*k - '0');
-            if (found >= count || value > 2147483647L)
-                return false;
-            values[found++] = static_cast<int>(negative ? -value : value);
-            c = d;
-            p += 2;
-        } else {
-            if (c == end || *c != *p)
-                return false;
-            ++c;
-            ++p;
-        }
-    }
-    return c == end && found == count;
-}
-
-Lines::Lines(const std::string& path) : path_(path)
-{
-    // Sources are read twice, and opening a pipe with no writer would wait forever.
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
-        throw Failure("Not a regular file, which wavecheck reads twice: %s\n", path.c_str());
-    file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_ || fstat(fileno(file_.get()), &status) != 0 || !S_ISREG(status.st_mode))
-        throw Failure("Can't open file: %s\n", path.c_str());
-}
-
-Lines::Lines(Text text) : buffer_(std::move(text.bytes)) {}
-
-bool Lines::read_more()
-{
-    if (!file_)
-        return false;
-    buffer_.erase(0, offset_);
-    offset_ = 0;
-    constexpr std::size_t WINDOW = 1 << 16;
-    std::size_t kept = buffer_.size();
-    buffer_.resize(kept + WINDOW);
-    std::size_t read = std::fread(&buffer_[kept], 1, WINDOW, file_.get());
-    buffer_.resize(kept + read);
-    if (std::ferror(file_.get()))
-        throw Failure("Can't open file: %s\n", path_.c_str());
-    return read > 0;
-}
-
-bool Lines::next(std::string_view& line)
-{
-    if (put_back_) {
-        put_back_ = false;
-        line = last_;
-        ++number_;
-        return !ended_;
-    }
-    ++number_;
-    for (;;) {
-        std::size_t newline = buffer_.find('\n', offset_);
-        std::size_t length = newline == std::string::npos ? buffer_.size() - offset_ : newline - offset_;
-        if (length >= MAX_LINE) {
-            line = last_ = std::string_view(buffer_).substr(offset_, MAX_LINE);
-            offset_ += MAX_LINE;
-            return true;
-        }
-        if (newline != std::string::npos) {
-            line = last_ = std::string_view(buffer_).substr(offset_, length);
-            offset_ = newline + 1;
-            return true;
-        }
-        if (!read_more())
-            break;
-    }
-    ended_ = offset_ >= buffer_.size();
-    // The last line, without its newline.
-    line = last_ = ended_ ? std::string_view() : std::string_view(buffer_).substr(offset_);
-    offset_ = buffer_.size();
-    return !ended_;
-}
 
 SourceReader::SourceReader(const std::string& path) : name_(path), lines_(path) {}
 
@@ -187,7 +69,8 @@ bool SourceReader::expect(std::string_view text)
 bool SourceReader::open()
 {
     std::string_view first;
-    if (!lines_.next(first) || first != HEADER_RULE) {
+    const std::vector<std::string>& header = header_lines();
+    if (!lines_.next(first) || first != header[0]) {
         violations_.push_back(name_ + ": not a source written by wavelace (its first line is " +
                               (lines_.number() == 1 && !first.empty() ? shown(first) : std::string("missing")) + ")");
         broken_ = true;
@@ -196,42 +79,34 @@ bool SourceReader::open()
     return read_header();
 }
 
-bool SourceReader::read_header()
+bool SourceReader::expect_all(const std::vector<std::string>& texts)
 {
-    for (const char* text : {"; This file is created with Wavelace automatically.", "; Do not modify me.", HEADER_RULE,
-                             "", "include TDFMacros.inc", "include TDFHeaders.inc", ""})
+    for (const std::string& text : texts)
         if (!expect(text))
             return false;
+    return true;
+}
+
+bool SourceReader::read_header()
+{
+    const std::vector<std::string>& header = header_lines();
+    if (!expect_all({header.begin() + 1, header.end()}))
+        return false;
     std::string_view line;
-    const char* const header = "a BGLHeader line of an LWM or VTP source";
-    if (!read_line(line, [&] { return header; }))
+    const char* const expected = "a BGLHeader line of an LWM or VTP source";
+    if (!read_line(line, [&] { return expected; }))
         return false;
     int n[4];
-    if (match_line(line, "BGLHeader %d, %d, %d, %d, LWMHeader, TerrainHeaderStart", n, 4)) {
+    if (framing(SourceKind::Lwm).bgl_header.match(line, n))
         kind_ = SourceKind::Lwm;
-        prefix_ = "LWM";
-    } else if (match_line(line, "BGLHeader %d, %d, %d, %d, TerrainHeaderStart, VTPHeader", n, 4)) {
+    else if (framing(SourceKind::Vtp).bgl_header.match(line, n))
         kind_ = SourceKind::Vtp;
-        prefix_ = "VTP";
-    } else {
-        return broken_at(header, line);
-    }
+    else
+        return broken_at(expected, line);
+    framing_ = &framing(kind_);
     header_box_ = BBox(n[3], n[2], n[1], n[0]);
     header_line_ = lines_.number();
-    if (!expect(""))
-        return false;
-    if (kind_ == SourceKind::Lwm) {
-        for (const char* text : {"LWMHeader label word", "\tLWMFileHeader 201h, LWMIndexStart, LWMDataStart, LWMEnd", "",
-                                 "LWMStart  label word", "DataStart label word", "", SECTION_RULE, "LWMDataStart label word"})
-            if (!expect(text))
-                return false;
-    } else {
-        for (const char* text : {"VTPHeader label word", "\tVTPFileHeader 256, VTPIndexStart, TextureStart, VTPEnd", "",
-                                 SECTION_RULE, "VTPDataStart label word"})
-            if (!expect(text))
-                return false;
-    }
-    return true;
+    return expect_all(framing_->preamble) && expect(framing_->data_start);
 }
 
 bool SourceReader::next(SourceCell& cell)
@@ -239,15 +114,15 @@ bool SourceReader::next(SourceCell& cell)
     if (broken_ || data_ended_)
         return false;
     std::string_view line;
-    if (!read_line(line, [&] { return "the next data area or " + std::string(prefix_) + "DataEnd"; }))
+    if (!read_line(line, [&] { return "the next data area or " + std::string(framing_->prefix) + "DataEnd"; }))
         return false;
-    if (line == std::string(prefix_) + "DataEnd label word") {
+    if (line == framing_->data_end) {
         data_ended_ = true;
         return false;
     }
     int index = -1;
-    if (!match_line(line, (std::string(prefix_) + "DataStart_%d label word").c_str(), &index, 1) || index != areas_)
-        return broken_at(shown(std::string(prefix_) + "DataStart_" + std::to_string(areas_) + " label word"), line);
+    if (!framing_->area_start.match(line, &index) || index != areas_)
+        return broken_at(shown(framing_->area_start.text(areas_)), line);
     cell = SourceCell();
     cell.index = areas_;
     bool read = kind_ == SourceKind::Lwm ? read_lwm_block(cell) : read_vtp_block(cell);
@@ -259,7 +134,7 @@ bool SourceReader::next(SourceCell& cell)
 
 bool SourceReader::read_lwm_block(SourceCell& cell)
 {
-    const std::string end = "LWMDataEnd_" + std::to_string(cell.index) + " label word";
+    const std::string end = framing_->area_end.text(cell.index);
     std::string_view line;
     int n[7];
     for (;;) {
@@ -267,13 +142,13 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
             return false;
         if (line == end)
             return true;
-        bool short_form = match_line(line, "\tLWMDataAreaFill1x1 0, %d, 1, %d, %d", n, 3);
-        if (short_form || match_line(line, "\tLWMDataAreaFill%dx%d 0, %d, 0, 1, %d, 0, %d", n, 5)) {
+        bool short_form = lwm::FILL_1X1.match(line, n);
+        if (short_form || lwm::FILL.match(line, n)) {
             // The larger fills give their place in units of their size.
             int size = short_form ? 1 : n[0];
             int value = short_form ? n[0] : n[2];
             int column = short_form ? n[1] : n[3], row = short_form ? n[2] : n[4];
-            bool sized = short_form || (n[0] == n[1] && (size == 2 || size == 4 || size == 8 || size == 16));
+            bool sized = short_form || (n[0] == n[1] && size > 1 && lwm::is_fill_size(size));
             if (!sized)
                 violation("a fill of 1x1, 2x2, 4x4, 8x8 or 16x16 subcells in its layout", shown(line));
             else if (!in_range(column, 0, SUBCELLS / size - 1) || !in_range(row, 0, SUBCELLS / size - 1))
@@ -282,15 +157,15 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
                 violation("a water fill, of value 0", shown(line));
             else
                 cell.mask.fills.push_back({size, column * size, row * size});
-            if (!expect("\tLWMDataAreaHeight -9999, 0"))
+            if (!expect(lwm::FILL_HEIGHT))
                 return false;
             continue;
         }
         int count = 0, x = 0, y = 0;
-        if (match_line(line, "\tLWMDataAreaDrawPolygons %d, 3, 1, %d, %d", n, 3) && in_range(n[0], 1, 6)) {
+        if (lwm::DRAW_POLYGONS.match(line, n) && in_range(n[0], 1, lwm::MAX_POLYGONS)) {
             count = n[0], x = n[1], y = n[2];
-        } else if (match_line(line, "\tLWMDataAreaDrawPolygonsEx 7, 3, 1, %d, %d, %d", n, 3) && n[2] >= 0) {
-            count = 7 + n[2], x = n[0], y = n[1];
+        } else if (lwm::DRAW_POLYGONS_EX.match(line, n) && n[0] == lwm::MAX_POLYGONS + 1 && n[3] >= 0) {
+            count = n[0] + n[3], x = n[1], y = n[2];
         } else {
             return broken_at("a fill, a DrawPolygons line or " + shown(end), line);
         }
@@ -305,10 +180,10 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
             if (!read_line(line, label))
                 return false;
             int points = 0, land = 0;
-            if (match_line(line, "\tLWMPoly2 %d, 0, %d, -9999, 0", n, 2) && in_range(n[0], 1, 62)) {
+            if (lwm::POLY.match(line, n) && in_range(n[0], 1, lwm::MAX_POLY_POINTS)) {
                 points = n[0], land = n[1];
-            } else if (match_line(line, "\tLWMPoly2Ex 63, 0, %d, -9999, 0, %d", n, 2) && n[1] >= 0) {
-                points = 63 + n[1], land = n[0];
+            } else if (lwm::POLY_EX.match(line, n) && n[0] == lwm::MAX_POLY_POINTS + 1 && n[2] >= 0) {
+                points = n[0] + n[2], land = n[1];
             } else {
                 return broken_at(label(), line);
             }
@@ -322,9 +197,9 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
                 };
                 if (!read_line(line, point))
                     return false;
-                if (!match_line(line, "\t\tLWMPoint %d, %d", n, 2))
+                if (!lwm::POINT.match(line, n))
                     return broken_at(point(), line);
-                if (!in_range(n[0], 0, 255) || !in_range(n[1], 0, 255))
+                if (!in_range(n[0], 0, MASK_UNITS) || !in_range(n[1], 0, MASK_UNITS))
                     violation("a point in 0..255", shown(line));
                 polygon.points.push_back({static_cast<double>(n[0]), static_cast<double>(n[1])});
             }
@@ -336,41 +211,40 @@ bool SourceReader::read_lwm_block(SourceCell& cell)
 
 bool SourceReader::read_vtp_block(SourceCell& cell)
 {
-    const std::string end = "VTPDataEnd_" + std::to_string(cell.index) + " label word";
+    const std::string end = framing_->area_end.text(cell.index);
     std::string_view line;
     if (!read_line(line, [&] { return shown(end); }))
         return false;
     if (line == end)
         return true;
     lines_.put_back();
-    for (const std::string& text : filler_areas())
-        if (!expect(text) || !expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 0, 0"))
-            return false;
+    if (!expect_all(vtp::filler_lines()))
+        return false;
     int n[3];
     if (!read_line(line, [] { return "the cell's own VTPDataArea"; }))
         return false;
-    if (!match_line(line, "\tVTPDataArea 1, 1, %d, %d", n, 2))
+    if (!vtp::DATA_AREA.match(line, n) || n[0] != 1)
         return broken_at("the cell's own VTPDataArea", line);
     // Checked against the cell once the index names it.
-    own_areas_.push_back({cell.index, lines_.number(), n[0], n[1]});
-    if (!expect("\t\tVTPLayer 8, 1") || !expect("\t\tVTPNumTexturesInLayer 1, 0") || !expect("\t\tVTPTextureId 0, 0"))
+    own_areas_.push_back({cell.index, lines_.number(), {n[1], n[2]}});
+    if (!expect(vtp::LAYER) || !expect(vtp::TEXTURES_IN_LAYER.text(1)) || !expect(vtp::TEXTURE_ID))
         return false;
     if (!read_line(line, [] { return "a VTPPolyCount of at least 1"; }))
         return false;
-    if (!match_line(line, "\t\tVTPPolyCount %d, 0", n, 1) || n[0] < 1)
+    if (!vtp::POLY_COUNT.match(line, n) || n[0] < 1)
         return broken_at("a VTPPolyCount of at least 1", line);
     int polylines = n[0];
     for (int k = 0; k < polylines; ++k) {
         auto label = [&] { return "polyline " + std::to_string(k + 1) + " of " + std::to_string(polylines); };
         if (!read_line(line, [&] { return label() + " (VTPPolyMethod2)"; }))
             return false;
-        if (!match_line(line, "\t\tVTPPolyMethod2 %d, 1, 0", n, 1) || !in_range(n[0], 1, 31))
+        if (!vtp::POLY_METHOD.match(line, n) || !in_range(n[0], 1, vtp::MAX_POLY_POINTS + 1))
             return broken_at(label() + " (VTPPolyMethod2)", line);
         int points = n[0];
-        if (points == 31) {
+        if (points == vtp::MAX_POLY_POINTS + 1) {
             if (!read_line(line, [&] { return label() + " (VTPPolyMethod2Ex)"; }))
                 return false;
-            if (!match_line(line, "\t\tVTPPolyMethod2Ex %d", n, 1) || n[0] < 0)
+            if (!vtp::POLY_METHOD_EX.match(line, n) || n[0] < 0)
                 return broken_at(label() + " (VTPPolyMethod2Ex)", line);
             points += n[0];
         }
@@ -383,7 +257,7 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
             };
             if (!read_line(line, point))
                 return false;
-            if (!match_line(line, "\t\t\tVTPWidePoint %d, %d, %d, 0", n, 3) || n[1] != first)
+            if (!vtp::WIDE_POINT.match(line, n) || n[1] != first)
                 return broken_at(point(), line);
             if (!in_range(n[0], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS) ||
                 !in_range(n[2], COASTLINE_OFFSET, COASTLINE_OFFSET + COASTLINE_UNITS))
@@ -392,7 +266,7 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
             if (first) {
                 if (!read_line(line, [] { return "the first point's VTPWidePointWidth"; }))
                     return false;
-                if (!match_line(line, "\t\t\tVTPWidePointWidth %d", n, 1))
+                if (!vtp::WIDE_POINT_WIDTH.match(line, n))
                     return broken_at("the first point's VTPWidePointWidth", line);
             }
         }
@@ -401,18 +275,19 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
     return expect(end);
 }
 
-bool SourceReader::read_index(const char* cell_format, const char* entry_format, const char* header_format)
+bool SourceReader::read_index()
 {
     std::string_view line;
     int n[4];
-    if (!read_line(line, [&] { return shown(header_format); }))
+    const LineTemplate& index_header = framing_->index_header;
+    if (!read_line(line, [&] { return shown(index_header.pattern()); }))
         return false;
-    if (!match_line(line, header_format, n, 1))
-        return broken_at(shown(header_format), line);
+    if (!index_header.match(line, n))
+        return broken_at(shown(index_header.pattern()), line);
     if (n[0] != areas_)
         violation("an index count of " + std::to_string(areas_) + ", the number of data areas", shown(line));
     int count = n[0];
-    if (!expect("") || !expect(std::string(prefix_) + "IndexData label word"))
+    if (!expect_all(framing_->index_data))
         return false;
     std::set<std::pair<int, int>> defined;
     std::size_t own_area = 0;
@@ -420,18 +295,17 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
         auto entry = [&] { return "the cell id of index entry " + std::to_string(i); };
         if (!read_line(line, entry))
             return false;
-        if (!match_line(line, cell_format, n, 4) || n[0] != n[2] || n[1] != n[3])
+        if (!framing_->cell_id.match(line, n) || n[0] != n[2] || n[1] != n[3])
             return broken_at(entry(), line);
         int u = n[0], v = n[1];
         if (!in_range(u, 0, GRID_COLUMNS - 1) || !in_range(v, 0, GRID_ROWS - 1))
             violation("a cell with U in 0..767 and V in 0..511", shown(line));
         if (!defined.insert({u, v}).second)
             violation("Cell_id_" + std::to_string(u) + "_" + std::to_string(v) + " defined once", "it again");
-        char expected[160];
-        std::snprintf(expected, sizeof expected, entry_format, u, v, i, i);
+        std::string expected = framing_->index_entry.text(u, v, i, i);
         if (!read_line(line, [&] { return shown(expected); }))
             return false;
-        if (!match_line(line, entry_format, n, 4) || n[0] != u || n[1] != v || n[2] != i || n[3] != i)
+        if (!framing_->index_entry.match(line, n) || n[0] != u || n[1] != v || n[2] != i || n[3] != i)
             return broken_at(shown(expected), line);
         if (!expect(""))
             return false;
@@ -445,11 +319,13 @@ bool SourceReader::read_index(const char* cell_format, const char* entry_format,
             ++own_area;
         if (own_area < own_areas_.size() && own_areas_[own_area].block == i) {
             const OwnArea& area = own_areas_[own_area];
-            if (area.column != u % SUBCELLS || area.row != v % SUBCELLS)
+            vtp::AreaPosition expected_area = vtp::own_area(u, v);
+            if (!(area.position == expected_area))
                 violation_at(area.line,
-                             "the area of cell " + cell + " at " + std::to_string(u % SUBCELLS) + ", " +
-                                 std::to_string(v % SUBCELLS),
-                             "one at " + std::to_string(area.column) + ", " + std::to_string(area.row));
+                             "the area of cell " + cell + " at " + std::to_string(expected_area.column) + ", " +
+                                 std::to_string(expected_area.row),
+                             "one at " + std::to_string(area.position.column) + ", " +
+                                 std::to_string(area.position.row));
         }
     }
     return true;
@@ -460,45 +336,25 @@ void SourceReader::finish()
     SourceCell skipped;
     while (next(skipped)) {
     }
-    if (broken_)
+    if (broken_ || !expect_all(framing_->index_start) || !read_index())
         return;
-    if (kind_ == SourceKind::Lwm) {
-        if (!expect(SECTION_RULE) || !expect("") || !expect("LWMIndexStart label word"))
-            return;
-        if (!read_index("\tCell_id_%d_%d  EQU LWMCellID 0, 0, 1, %d, %d",
-                        "\tLWMIndexEntry Cell_id_%d_%d, LWMStart, LWMDataStart_%d, LWMDataEnd_%d",
-                        "\tLWMIndexHeader %d, LWMIndexData"))
-            return;
-        if (!expect("LWMEnd label word") || !expect(";EOF"))
-            return;
-    } else {
-        if (!expect(SECTION_RULE) || !expect("") || !expect("VTPIndexStart label word"))
-            return;
-        if (!read_index("\tCell_id_%d_%d  EQU VTPCellID 0, %d, %d",
-                        "\tVTPIndexEntry Cell_id_%d_%d, VTPDataStart, VTPDataStart_%d, VTPDataEnd_%d",
-                        "\tVTPIndexHeader %d, VTPIndexData, VTPDataStart"))
-            return;
-        for (const char* text : {SECTION_RULE, "", "TextureStart label word",
-                                 "\tVTPTextureListHeader 1, TextureIndexStart, TextureDataStart, TextureDataEnd",
-                                 "TextureIndexStart label word",
-                                 "\tVTPTextureListEntry TextureDataStart, TextureDataStart_0, TextureDataEnd_0",
-                                 "TextureDataStart label word", "TextureDataStart_0 label word"})
+    for (const std::string& text : framing_->closing) {
+        if (text != TEXTURE_NAME_LINE) {
             if (!expect(text))
                 return;
+            continue;
+        }
         std::string_view line;
         const char* const texture = "a VTPTextureName with a name in quotes, without quotes or control characters";
         if (!read_line(line, [&] { return texture; }))
             return;
-        const std::string start = "\tVTPTextureName \"";
-        bool named = line.size() > start.size() && line.compare(0, start.size(), start) == 0 && line.back() == '"';
-        if (!named || !is_safe_texture_name(line.substr(start.size(), line.size() - start.size() - 1))) {
+        const std::string_view start = TEXTURE_NAME_START, end = TEXTURE_NAME_END;
+        bool named = line.size() > start.size() + end.size() - 1 && line.substr(0, start.size()) == start &&
+                     line.substr(line.size() - end.size()) == end;
+        if (!named || !is_safe_texture_name(line.substr(start.size(), line.size() - start.size() - end.size()))) {
             broken_at(texture, line);
             return;
         }
-        for (const char* text : {"\tVTPTextureType 2, 0, 0, 4", "TextureDataEnd_0 label word",
-                                 "TextureDataEnd label word", "VTPEnd label word", ";EOF"})
-            if (!expect(text))
-                return;
     }
     std::string_view line;
     if (lines_.next(line))

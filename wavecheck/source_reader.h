@@ -2,10 +2,9 @@
 
 #include "geometry.h"
 #include "grid.h"
+#include "source_format.h"
+#include "source_lines.h"
 
-#include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,8 +14,6 @@
 // the writers produce. Every departure becomes a violation "FILE:LINE: what was
 // expected, what was found"; a departure in the framing ends the reading of
 // that file, so that one wrong line gives one message.
-
-enum class SourceKind { Lwm, Vtp };
 
 struct MaskFill {
     int size, x, y; // x and y in subcells
@@ -40,45 +37,6 @@ struct SourceCell {
     int index = 0;
     MaskCommands mask;                 // LWM
     std::vector<SourcePolyline> coastline; // VTP
-};
-
-// Lines of a file or of a text, numbered from 1, one of which can be put back.
-// A file is read a window at a time, so that memory does not grow with it. A
-// line is a view valid until the next call; a line longer than MAX_LINE bytes
-// (no source has one) comes in pieces of that length.
-class Lines {
-public:
-    static constexpr std::size_t MAX_LINE = 1 << 20;
-
-    // "Can't open file: %s", or for a pipe or a device "Not a regular file, ...".
-    explicit Lines(const std::string& path);
-    struct Text {
-        std::string bytes;
-    };
-    explicit Lines(Text text);
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-
-    bool next(std::string_view& line);
-    void put_back()
-    {
-        put_back_ = true;
-        --number_;
-    }
-    int number() const { return number_; }
-
-private:
-    // Reads the next window of the file after what is left unread; false at its end.
-    bool read_more();
-
-    std::string path_;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
-    std::string buffer_; // the whole text, or the file's current window
-    std::size_t offset_ = 0;
-    std::string_view last_;
-    bool put_back_ = false;
-    bool ended_ = false;
-    int number_ = 0;
 };
 
 class SourceReader {
@@ -113,23 +71,23 @@ private:
     // Reports the line as not what was expected and breaks the reading: false.
     bool broken_at(const std::string& expected, std::string_view line);
     bool expect(std::string_view line_text);
+    bool expect_all(const std::vector<std::string>& texts);
     bool read_header();
     bool read_lwm_block(SourceCell& cell);
     bool read_vtp_block(SourceCell& cell);
-    void read_lwm_tail();
-    void read_vtp_tail();
-    bool read_index(const char* cell_format, const char* entry_format, const char* header_format);
+    bool read_index();
 
     std::string name_;
     Lines lines_;
     SourceKind kind_ = SourceKind::Lwm;
-    const char* prefix_ = "LWM";
+    const Framing* framing_ = &framing(SourceKind::Lwm);
     BBox header_box_;
     std::vector<std::string> violations_;
     std::vector<std::pair<int, int>> indexed_;
     // Where each coastline block put its cell's own area, in block order.
     struct OwnArea {
-        int block, line, column, row;
+        int block, line;
+        vtp::AreaPosition position;
     };
     std::vector<OwnArea> own_areas_;
     int header_line_ = 0;
@@ -141,6 +99,3 @@ private:
 // The mask commands of one block's text, read as strictly as in a file.
 MaskCommands read_mask_block(const std::string& text, std::vector<std::string>* violations = nullptr);
 
-// Whether the line is the template with each %d an integer written as printf
-// writes it; the integers go to values.
-bool match_line(std::string_view line, const char* pattern, int* values, int count);

@@ -29,11 +29,11 @@ private:
 
 } // namespace
 
-std::optional<CellOutput> CellProcessor::process(const LevelSet& row_levels, int u, int v,
+std::optional<CellOutput> CellProcessor::process(const LevelSet& row_levels, int u, int v, LongitudeFrame frame,
                                                  const GeneratorOptions& options, StageTimes* times)
 {
     Laps laps(times);
-    bool data = classify_cell(row_levels, u, v, options.frame, cell_, shortcuts_);
+    bool data = classify_cell(row_levels, u, v, frame, cell_, shortcuts_);
     laps.lap(&StageTimes::classification);
     if (!data)
         return std::nullopt;
@@ -46,7 +46,8 @@ std::optional<CellOutput> CellProcessor::process(const LevelSet& row_levels, int
     return output;
 }
 
-std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options)
+std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame,
+                                       const GeneratorOptions& options)
 {
-    return CellProcessor().process(row_levels, u, v, options);
+    return CellProcessor().process(row_levels, u, v, frame, options);
 }

@@ -31,8 +31,9 @@ public:
 
     // The stages of one cell, in their order: classification against the row's
     // shoreline, mask planning, coastline extraction. None when the cell has no data.
-    std::optional<CellOutput> process(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options,
-                                      StageTimes* times = nullptr);
+    // frame is the longitudes the levels are in.
+    std::optional<CellOutput> process(const LevelSet& row_levels, int u, int v, LongitudeFrame frame,
+                                      const GeneratorOptions& options, StageTimes* times = nullptr);
 
 private:
     ClassifiedCell cell_;
@@ -40,4 +41,5 @@ private:
 };
 
 // One cell on its own, with storage of its own.
-std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, const GeneratorOptions& options);
+std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame,
+                                       const GeneratorOptions& options);

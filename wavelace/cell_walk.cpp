@@ -19,8 +19,9 @@ constexpr int RUN = 32;
 
 class Walk {
 public:
-    Walk(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options)
-        : cells_(cells), rectangle_levels_(rectangle_levels), options_(options),
+    Walk(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
+         const GeneratorOptions& options)
+        : cells_(cells), frame_(frame), rectangle_levels_(rectangle_levels), options_(options),
           columns_(cells.east - cells.west + 1), rows_(cells.south - cells.north + 1),
           row_levels_(static_cast<std::size_t>(rows_)), row_once_(new std::once_flag[rows_])
     {
@@ -48,7 +49,7 @@ public:
     {
         std::call_once(row_once_[row], [&] {
             int v = cells_.north + row;
-            BBox row_box = cells_extent({cells_.west, v, cells_.east, v}, options_.frame);
+            BBox row_box = cells_extent({cells_.west, v, cells_.east, v}, frame_);
             row_levels_[row] = std::make_unique<LevelSet>(rectangle_levels_.clip(row_box));
         });
     }
@@ -60,7 +61,7 @@ public:
         try {
             int row = index / columns_;
             prepare_row(row);
-            result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), options_);
+            result.output = processor.process(*row_levels_[row], u_of(index), v_of(index), frame_, options_);
             // The run writes the blocks; the polylines they came from need not wait in the window.
             if (result.output)
                 result.output->polylines = {};
@@ -79,6 +80,7 @@ public:
 
 private:
     CellRectangle cells_;
+    LongitudeFrame frame_;
     const LevelSet& rectangle_levels_;
     const GeneratorOptions& options_;
     int columns_;
@@ -196,11 +198,11 @@ private:
 
 } // namespace
 
-void walk_cells(const CellRectangle& cells, const LevelSet& rectangle_levels, const GeneratorOptions& options,
-                const CellCommit& commit)
+void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
+                const GeneratorOptions& options, const CellCommit& commit)
 {
     int jobs = options.jobs;
-    Walk walk(cells, rectangle_levels, options);
+    Walk walk(cells, frame, rectangle_levels, options);
     if (jobs <= 1) {
         CellProcessor processor;
         for (int index = 0; index < walk.total(); ++index) {

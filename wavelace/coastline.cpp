@@ -8,20 +8,6 @@
 
 namespace {
 
-// The 1024 empty data areas every cell with coastline starts with; the same
-// text for every cell, so it is formatted once.
-const std::string& filler_areas()
-{
-    static const std::string filler = [] {
-        VtpBlock block;
-        for (int column = 0; column < SUBCELLS; ++column)
-            for (int row = 0; row < SUBCELLS; ++row)
-                block.data_area(column, row, 0, 0);
-        return block.release();
-    }();
-    return filler;
-}
-
 // Where a ring should start so that it begins with its last point on the border
 // before it leaves the border: the index of that point, or 0 when it never leaves.
 std::size_t box_exit_start(const std::vector<Point>& points, const BBox& cell)
@@ -161,8 +147,8 @@ std::string coastline_block(const std::vector<Polyline>& polylines, int u, int v
     if (polylines.empty())
         return {};
     VtpBlock block;
-    block.append(filler_areas());
-    block.data_area(u % SUBCELLS, v % SUBCELLS, 1, 1);
+    block.filler_areas();
+    block.own_area(u, v);
     block.poly_count(static_cast<int>(polylines.size()));
     for (const Polyline& polyline : polylines) {
         Polyline points = subdivide_at_subcells(polyline, cell);

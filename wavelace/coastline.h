@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-using Polyline = std::vector<Point>;
-
 // The coastline polylines of every level that runs through the cell, in degrees,
 // each with land on its left: the rings of the cell's shoreline cut where they
 // run along the cell's border, which is no real shoreline. The levels must be

@@ -3,7 +3,7 @@
 #include "failure.h"
 #include "grid.h"
 #include "options.h"
-#include "writers/vtp_writer.h"
+#include "source_format.h"
 
 #include <cstdio>
 

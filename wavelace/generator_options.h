@@ -15,9 +15,6 @@ struct GeneratorOptions {
     bool split_bgl = false;
     // Cells processed at once; the output is the same for any number.
     int jobs = hardware_jobs();
-    // The longitudes the level files are in: not an option, the run reads it
-    // off levels.box or the level files themselves.
-    LongitudeFrame frame = LongitudeFrame::From0To360;
 };
 
 struct GeneratorCommand {

@@ -1,86 +1,15 @@
 #include "generator_run.h"
 
 #include "cell_walk.h"
-#include "grid.h"
-#include "level_set.h"
 #include "output_files.h"
 
 #include "box_file.h"
-#include "failure.h"
-#include "text.h"
+#include "coverage.h"
+#include "level_set.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
-namespace {
-
-// "682:154, 683:154, 682:155 and 3 more"
-std::string cell_list(const std::vector<std::pair<int, int>>& cells)
-{
-    std::string text;
-    std::size_t shown = std::min<std::size_t>(cells.size(), 3);
-    for (std::size_t k = 0; k < shown; ++k)
-        append_format(text, "%s%d:%d", k == 0 ? "" : ", ", cells[k].first, cells[k].second);
-    if (cells.size() > shown)
-        append_format(text, " and %zu more", cells.size() - shown);
-    return text;
-}
-
-} // namespace
-
-LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& levels)
-{
-    if (extracted)
-        return extracted->west < 0 ? LongitudeFrame::From180West : LongitudeFrame::From0To360;
-    for (int k = 1; k <= LEVELS; ++k)
-        for (const BBox& box : levels.ring_boxes(k))
-            if (box.west < 0)
-                return LongitudeFrame::From180West;
-    return LongitudeFrame::From0To360;
-}
-
-std::string past_box_warning(const std::vector<std::pair<int, int>>& cells, LongitudeFrame frame, const BBox& extracted)
-{
-    BBox inside(extracted.west - BBox::TOLERANCE, extracted.east + BBox::TOLERANCE, extracted.south - BBox::TOLERANCE,
-                extracted.north + BBox::TOLERANCE);
-    std::vector<std::pair<int, int>> past;
-    for (auto [u, v] : cells)
-        if (!inside.contains(cell_box(u, v, frame)))
-            past.emplace_back(u, v);
-    std::string warning;
-    if (!past.empty())
-        append_format(warning, "Warning: cells %s reach past the extracted box %s; outside it they come out as water\n",
-                      cell_list(past).c_str(), box_text(extracted).c_str());
-    return warning;
-}
-
-std::string coverage_warnings(const CellRectangle& cells, LongitudeFrame frame, const std::optional<BBox>& extracted,
-                              const LevelSet& levels)
-{
-    std::string warnings;
-    if (extracted) {
-        std::vector<std::pair<int, int>> all;
-        for (int v = cells.north; v <= cells.south; ++v)
-            for (int u = cells.west; u <= cells.east; ++u)
-                all.emplace_back(u, v);
-        warnings = past_box_warning(all, frame, *extracted);
-    } else if (frame == LongitudeFrame::From0To360 && crosses_greenwich_seam(cells.west, cells.east)) {
-        bool west = false, east = false;
-        for (int k = 1; k <= LEVELS; ++k)
-            for (const BBox& box : levels.ring_boxes(k)) {
-                east = east || box.west < 180;
-                west = west || box.east > 180;
-            }
-        if (!west || !east)
-            append_format(warnings,
-                          "Warning: the level files hold no shoreline %s of Greenwich; the cells there come out as water\n",
-                          west ? "east" : "west");
-    }
-    return warnings;
-}
-
-void run(const CellRectangle& cells, GeneratorOptions options)
+void generate_sources(const CellRectangle& cells, const GeneratorOptions& options)
 {
     int total = (cells.east - cells.west + 1) * (cells.south - cells.north + 1);
 
@@ -89,10 +18,10 @@ void run(const CellRectangle& cells, GeneratorOptions options)
     loaded.print_statistics();
     std::fprintf(stderr, "\n");
     std::optional<BBox> extracted = read_box_file();
-    options.frame = frame_of(extracted, loaded);
-    std::fputs(coverage_warnings(cells, options.frame, extracted, loaded).c_str(), stderr);
+    LongitudeFrame frame = frame_of(extracted, loaded);
+    std::fputs(coverage_warnings(cells, frame, extracted, loaded).c_str(), stderr);
 
-    BBox global_box = cells_extent(cells, options.frame);
+    BBox global_box = cells_extent(cells, frame);
 
     OutputFiles outputs(options, cells, global_box);
 
@@ -103,7 +32,7 @@ void run(const CellRectangle& cells, GeneratorOptions options)
     std::fprintf(stderr, "\n");
 
     int counter = 1;
-    walk_cells(cells, rectangle_levels, options, [&](int u, int v, CellResult& cell) {
+    walk_cells(cells, frame, rectangle_levels, options, [&](int u, int v, CellResult& cell) {
         std::fprintf(stderr, "%d/%d: Cell[%d:%d] ", counter++, total, u, v);
         if (cell.error)
             std::rethrow_exception(cell.error);
@@ -111,7 +40,7 @@ void run(const CellRectangle& cells, GeneratorOptions options)
             std::fprintf(stderr, "no data\n");
             return;
         }
-        BBox box = cell_box(u, v, options.frame);
+        BBox box = cell_box(u, v, frame);
         outputs.lwm().add_cell(u, v, box, std::move(cell.output->lwm));
         outputs.vtp().add_cell(u, v, box, std::move(cell.output->vtp));
         std::fprintf(stderr, "\n");

@@ -1,27 +1,7 @@
 #pragma once
 
 #include "generator_options.h"
-#include "level_set.h"
-
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 // Loads the level files, walks the rectangle row by row and writes the sources
 // and the build script. Returns when the run is complete.
-void run(const CellRectangle& cells, GeneratorOptions options);
-
-// The frame of the level files: -180..180 when the extracted box or any ring
-// reaches west of 0 degrees.
-LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& levels);
-
-// "Warning: cells ... reach past the extracted box ..." for those of the cells
-// that do not lie inside it; empty when all do.
-std::string past_box_warning(const std::vector<std::pair<int, int>>& cells, LongitudeFrame frame, const BBox& extracted);
-
-// The warnings a run gives before it walks: cells that reach past the extracted
-// box, or a rectangle across Greenwich over level files with no shoreline on one
-// side of it. Empty when there is nothing to say.
-std::string coverage_warnings(const CellRectangle& cells, LongitudeFrame frame, const std::optional<BBox>& extracted,
-                              const LevelSet& levels);
+void generate_sources(const CellRectangle& cells, const GeneratorOptions& options);

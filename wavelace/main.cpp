@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     std::setvbuf(stderr, nullptr, isatty(STDERR_FILENO) ? _IOLBF : _IOFBF, 1 << 16);
     return run_program([&] {
         GeneratorCommand command = read_command_line(argc, argv);
-        run(command.cells, command.options);
+        generate_sources(command.cells, command.options);
     });
 }

@@ -6,17 +6,6 @@
 
 namespace {
 
-// "lwm_a_b.asm" for one cell, "lwm_a_b_c_d.asm" for a rectangle.
-std::string source_name(const char* kind, int a, int b, int c, int d)
-{
-    char name[128];
-    if (c < 0)
-        std::snprintf(name, sizeof name, "%s_%d_%d.asm", kind, a, b);
-    else
-        std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d.asm", kind, a, b, c, d);
-    return name;
-}
-
 // The file a writer streams into: only one written under a temporary name, so
 // that a target that cannot be a file fails where it did, when it is written.
 std::unique_ptr<OutputFile> stream_file(const std::string& name)
@@ -41,9 +30,9 @@ OutputFiles::OutputFiles(const GeneratorOptions& options, const CellRectangle& c
     // Copying gigabytes into the files' pages would hold up the thread that
     // commits the cells in order: with several jobs, each file has a thread.
     bool background = options_.jobs > 1;
-    if (auto lwm = stream_file(source_name("lwm", cells.west, cells.north, cells.east, cells.south)))
+    if (auto lwm = stream_file(rectangle_source_name(SourceKind::Lwm, cells)))
         lwm_->stream_into(std::move(lwm), background);
-    if (auto vtp = stream_file(source_name("vtp", cells.west, cells.north, cells.east, cells.south)))
+    if (auto vtp = stream_file(rectangle_source_name(SourceKind::Vtp, cells)))
         vtp_->stream_into(std::move(vtp), background);
 }
 
@@ -59,10 +48,10 @@ void OutputFiles::write_source(AsmWriter& writer, const std::string& name)
     script_.print("bglc %s\n", name.c_str());
 }
 
-void OutputFiles::write_sources(int a, int b, int c, int d)
+void OutputFiles::write_sources(const std::string& lwm_name, const std::string& vtp_name)
 {
-    write_source(*lwm_, source_name("lwm", a, b, c, d));
-    write_source(*vtp_, source_name("vtp", a, b, c, d));
+    write_source(*lwm_, lwm_name);
+    write_source(*vtp_, vtp_name);
 }
 
 void OutputFiles::replace_writers()
@@ -75,14 +64,14 @@ void OutputFiles::cell_done(int u, int v)
 {
     if (!options_.split_bgl)
         return;
-    write_sources(u, v, -1, -1);
+    write_sources(cell_source_name(SourceKind::Lwm, u, v), cell_source_name(SourceKind::Vtp, u, v));
     replace_writers();
 }
 
 void OutputFiles::commit()
 {
     if (!options_.split_bgl)
-        write_sources(cells_.west, cells_.north, cells_.east, cells_.south);
+        write_sources(rectangle_source_name(SourceKind::Lwm, cells_), rectangle_source_name(SourceKind::Vtp, cells_));
     script_.close();
     sources_.commit();
     script_.commit();

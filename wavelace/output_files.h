@@ -30,8 +30,7 @@ public:
     void commit();
 
 private:
-    // Writes both sources under names from a, b (and c, d when c >= 0).
-    void write_sources(int a, int b, int c, int d);
+    void write_sources(const std::string& lwm_name, const std::string& vtp_name);
     void write_source(AsmWriter& writer, const std::string& name);
     void replace_writers();
 

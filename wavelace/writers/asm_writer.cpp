@@ -1,25 +1,27 @@
 #include "asm_writer.h"
 
 #include "failure.h"
-#include "text.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdarg>
+namespace {
 
-std::string AsmWriter::data_label(const char* edge, int index) const
+void add_lines(std::string& text, const std::vector<std::string>& lines)
 {
-    return std::string(prefix_) + "Data" + edge + "_" + std::to_string(index) + " label word\n";
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
 }
+
+} // namespace
 
 void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
 {
     int index = cell_count();
     bounds_.expand(bbox);
     if (stream_) {
-        stream_writes_->append(data_label("Start", index));
+        stream_writes_->append(framing_.area_start.text(index) + '\n');
         stream_writes_->append(std::move(text));
-        stream_writes_->append(data_label("End", index));
+        stream_writes_->append(framing_.area_end.text(index) + '\n');
         cells_.push_back({u, v, -1, 0});
         return;
     }
@@ -49,14 +51,12 @@ void AsmWriter::write(OutputFile& file)
 {
     std::string text = preamble(header_box());
     file.write(text.data(), text.size());
-    file.print("%sDataStart label word\n", prefix_);
     for (int i = 0; i < cell_count(); ++i) {
-        std::string start = data_label("Start", i), end = data_label("End", i);
+        std::string start = framing_.area_start.text(i) + '\n', end = framing_.area_end.text(i) + '\n';
         file.write(start.data(), start.size());
         write_block(file, i);
         file.write(end.data(), end.size());
     }
-    file.print("%sDataEnd label word\n", prefix_);
     write_tail(file);
 }
 
@@ -78,7 +78,6 @@ void AsmWriter::stream_into(std::unique_ptr<OutputFile> file, bool background)
     std::string text = preamble(requested_area_);
     streamed_preamble_ = text.size();
     stream_->write(text.data(), text.size());
-    stream_->print("%sDataStart label word\n", prefix_);
     stream_writes_ = std::make_unique<WriteBehind>(*stream_, background);
 }
 
@@ -86,7 +85,6 @@ std::unique_ptr<OutputFile> AsmWriter::finish()
 {
     stream_writes_->finish();
     stream_writes_.reset();
-    stream_->print("%sDataEnd label word\n", prefix_);
     write_tail(*stream_);
     stream_->close();
     std::string text = preamble(header_box());
@@ -95,19 +93,39 @@ std::unique_ptr<OutputFile> AsmWriter::finish()
     return std::move(stream_);
 }
 
-std::string AsmWriter::header(const BBox& box, const char* lwm_label, const char* vtp_label)
+std::string AsmWriter::preamble(const BBox& box) const
 {
-    std::string text = HEADER_RULE;
-    text += "\n; This file is created with Wavelace automatically.\n";
-    text += "; Do not modify me.\n";
-    text += HEADER_RULE;
-    text += "\n\n";
-    text += "include TDFMacros.inc\n";
-    text += "include TDFHeaders.inc\n";
-    text += "\n";
-    append_format(text, "BGLHeader %d, %d, %d, %d, %s, %s\n\n", static_cast<int>(std::ceil(box.north)),
-                  static_cast<int>(std::floor(box.south)), static_cast<int>(std::ceil(box.east)),
-                  static_cast<int>(std::floor(box.west)), lwm_label ? lwm_label : "TerrainHeaderStart",
-                  vtp_label ? vtp_label : "TerrainHeaderStart");
+    std::string text;
+    add_lines(text, header_lines());
+    HeaderBounds bounds = header_bounds(box);
+    framing_.bgl_header.append(text, bounds.north, bounds.south, bounds.east, bounds.west);
+    add_lines(text, framing_.preamble);
+    text += framing_.data_start;
+    text += '\n';
     return text;
+}
+
+void AsmWriter::write_tail(OutputFile& file) const
+{
+    // The index of a large rectangle runs to tens of megabytes: written a piece at a time.
+    constexpr std::size_t PIECE = 1 << 20;
+    std::string text = framing_.data_end + '\n';
+    add_lines(text, framing_.index_start);
+    framing_.index_header.append(text, cell_count());
+    add_lines(text, framing_.index_data);
+    for (int i = 0; i < cell_count(); ++i) {
+        int u = cells_[i].u, v = cells_[i].v;
+        framing_.cell_id.append(text, u, v, u, v);
+        framing_.index_entry.append(text, u, v, i, i);
+        text += '\n';
+        if (text.size() >= PIECE) {
+            file.write(text.data(), text.size());
+            text.clear();
+        }
+    }
+    for (const std::string& line : framing_.closing) {
+        text += line == TEXTURE_NAME_LINE ? TEXTURE_NAME_START + texture_name_ + TEXTURE_NAME_END : line;
+        text += '\n';
+    }
+    file.write(text.data(), text.size());
 }

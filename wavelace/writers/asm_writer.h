@@ -2,18 +2,13 @@
 
 #include "geometry.h"
 #include "output_file.h"
+#include "source_format.h"
 #include "write_behind.h"
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-// The comment lines that frame a source: around its header, and before each
-// of its sections.
-constexpr const char* HEADER_RULE = ";-------------------------------------------------------------";
-constexpr const char* SECTION_RULE = ";--------------------------------------------------------";
 
 // The text one terrain cell contributes to one source file, built line by line.
 class TextBlock {
@@ -23,23 +18,18 @@ public:
     std::string release() { return std::move(text_); }
 
 protected:
-    // Appends the pieces: text as it is, integers as printf's %d writes them.
-    // Lines are written this way rather than formatted: a coastal cell has
-    // thousands of them.
-    template <typename... Pieces>
-    void put(const Pieces&... pieces)
+    template <typename... Values>
+    void put(const LineTemplate& line, Values... values)
     {
-        (put_one(pieces), ...);
+        line.append(text_, values...);
+    }
+    void put(const std::string& line)
+    {
+        text_ += line;
+        text_ += '\n';
     }
 
 private:
-    void put_one(const char* text) { text_ += text; }
-    void put_one(int value)
-    {
-        char digits[12];
-        text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
-
     std::string text_;
 };
 
@@ -51,7 +41,6 @@ private:
 // for the requested area, which finish mends if the cells' bounds need another.
 class AsmWriter {
 public:
-    virtual ~AsmWriter() = default;
     AsmWriter(const AsmWriter&) = delete;
     AsmWriter& operator=(const AsmWriter&) = delete;
 
@@ -72,27 +61,23 @@ public:
     const BBox& bounds() const { return bounds_; }
 
 protected:
-    // requested_area stands in for the bounds of a writer that receives no cell.
-    // prefix is "LWM" or "VTP", the start of the data labels.
-    AsmWriter(const BBox& requested_area, const char* prefix) : requested_area_(requested_area), prefix_(prefix) {}
+    // requested_area stands in for the bounds of a writer that receives no cell;
+    // texture_name is the coastline's.
+    AsmWriter(const BBox& requested_area, SourceKind kind, std::string texture_name = {})
+        : requested_area_(requested_area), framing_(framing(kind)), texture_name_(std::move(texture_name))
+    {
+    }
 
+private:
     struct CellEntry {
         int u, v;
         long offset, length; // the block's text in the spool, once it is there
     };
 
-    // The source's text before its data areas, its header enclosing box.
-    virtual std::string preamble(const BBox& box) const = 0;
+    // The source's text up to its first data area, its header enclosing box.
+    std::string preamble(const BBox& box) const;
     // The source's text after its data areas.
-    virtual void write_tail(OutputFile& file) const = 0;
-
-    // The comment block, the includes and the BGLHeader line; either label may be null.
-    static std::string header(const BBox& box, const char* lwm_label, const char* vtp_label);
-    const CellEntry& cell(int i) const { return cells_[i]; }
-
-private:
-    // "LWMDataStart_7 label word" and the like: edge is "Start" or "End".
-    std::string data_label(const char* edge, int index) const;
+    void write_tail(OutputFile& file) const;
     void spill_pending();
     // Copies the text of cell i into the file.
     void write_block(OutputFile& file, int i);
@@ -105,7 +90,8 @@ private:
     long spool_length_ = 0;
     BBox bounds_;
     BBox requested_area_;
-    const char* prefix_;
+    const Framing& framing_;
+    std::string texture_name_;
     std::unique_ptr<OutputFile> stream_;
     std::unique_ptr<WriteBehind> stream_writes_; // while streaming
     std::size_t streamed_preamble_ = 0; // the length of the header the stream began with

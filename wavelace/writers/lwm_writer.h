@@ -17,9 +17,5 @@ public:
 // The land/water mask source: one data area per cell and an index of cell ids.
 class LwmWriter : public AsmWriter {
 public:
-    explicit LwmWriter(const BBox& requested_area) : AsmWriter(requested_area, "LWM") {}
-
-private:
-    std::string preamble(const BBox& box) const override;
-    void write_tail(OutputFile& file) const override;
+    explicit LwmWriter(const BBox& requested_area) : AsmWriter(requested_area, SourceKind::Lwm) {}
 };

@@ -3,17 +3,15 @@
 #include "asm_writer.h"
 
 #include <string>
-#include <string_view>
-
-// The texture's name lands between double quotes in the source: one with a
-// quote or a control character would break it.
-bool is_safe_texture_name(std::string_view name);
 
 // The coastline lines of one cell's vector coastline block. Points are
 // 4080..12240 across the cell from its north-west corner.
 class VtpBlock : public TextBlock {
 public:
-    void data_area(int column, int row, int texture_count, int area_flag);
+    // The 1,024 empty areas that come before the cell's own.
+    void filler_areas() { append(vtp::filler_text()); }
+    // The cell's own area, holding its one texture.
+    void own_area(int u, int v);
     void poly_count(int count);
     void poly_method(int point_count);
     void wide_point(int x, int y, int first);
@@ -25,13 +23,7 @@ public:
 class VtpWriter : public AsmWriter {
 public:
     VtpWriter(const BBox& requested_area, std::string texture_name)
-        : AsmWriter(requested_area, "VTP"), texture_name_(std::move(texture_name))
+        : AsmWriter(requested_area, SourceKind::Vtp, std::move(texture_name))
     {
     }
-
-private:
-    std::string preamble(const BBox& box) const override;
-    void write_tail(OutputFile& file) const override;
-
-    std::string texture_name_;
 };

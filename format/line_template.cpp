@@ -1,0 +1,46 @@
+#include "line_template.h"
+
+#include <cstring>
+
+LineTemplate::LineTemplate(const char* pattern) : pattern_(pattern)
+{
+    pieces_.emplace_back();
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && p[1] == 'd') {
+            pieces_.emplace_back();
+            ++p;
+        } else {
+            pieces_.back() += *p;
+        }
+    }
+}
+
+bool LineTemplate::match(std::string_view line, int* values) const
+{
+    const char* c = line.data();
+    const char* end = c + line.size();
+    for (std::size_t k = 0; k < pieces_.size(); ++k) {
+        const std::string& piece = pieces_[k];
+        if (static_cast<std::size_t>(end - c) < piece.size() || std::memcmp(c, piece.data(), piece.size()) != 0)
+            return false;
+        c += piece.size();
+        if (k + 1 == pieces_.size())
+            break;
+        bool negative = c < end && *c == '-';
+        const char* digits = negative ? c + 1 : c;
+        const char* d = digits;
+        while (d < end && *d >= '0' && *d <= '9' && d - digits < 10)
+            ++d;
+        if (d == digits || (d - digits > 1 && *digits == '0') || (negative && d - digits == 1 && *digits == '0') ||
+            (d < end && *d >= '0' && *d <= '9'))
+            return false;
+        long value = 0;
+        for (const char* k2 = digits; k2 < d; ++k2)
+            value = value * 10 + (*k2 - '0');
+        if (value > 2147483647L)
+            return false;
+        values[k] = static_cast<int>(negative ? -value : value);
+        c = d;
+    }
+    return c == end;
+}
