@@ -33,6 +33,14 @@ bool LevelSet::is_uniform(const BBox& box) const
     return true;
 }
 
+int LevelSet::last_covering_level(const BBox& box) const
+{
+    for (int k = LEVELS; k >= 1; --k)
+        if (!level(k).empty() && equals_box(level(k), box))
+            return k;
+    return 0;
+}
+
 void LevelSet::print_statistics() const
 {
     for (int k = 1; k <= LEVELS; ++k) {

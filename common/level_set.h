@@ -23,6 +23,10 @@ public:
     LevelSet clip(const BBox& box, const ClipShortcuts& shortcuts = {}) const;
     // True when every level is empty or is exactly the box.
     bool is_uniform(const BBox& box) const;
+    // The last level that is exactly the box, 0 when none is. Each level is
+    // painted over the ones before it, so the box's surface is that level's
+    // and only the levels after it run through the box.
+    int last_covering_level(const BBox& box) const;
     // "level=K Contour=... Vertices=..." for each level on standard error.
     void print_statistics() const;
 

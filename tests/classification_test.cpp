@@ -48,7 +48,14 @@ TEST(Classification, KindsFollowTheLevelsFromTheOutsideIn)
          {{around(s, 0.1)}, {around(s, 0.05)}, {around(s, 0.02)}, {around(s, 0.01)}},
          SubCellKind::Water},
         {"lake shore through land", {{around(s, 0.1)}, {west_half(s)}}, SubCellKind::LandCoast},
-        {"coastline through it", {{west_half(s)}, {around(s, 0.05)}}, SubCellKind::WaterCoast},
+        {"coastline through it", {{west_half(s)}}, SubCellKind::WaterCoast},
+        // A later level that covers the subcell paints over the shores before it
+        // (generalised data has an island's shore cross its lake's).
+        {"a lake over a coastline", {{west_half(s)}, {around(s, 0.05)}}, SubCellKind::Water},
+        {"an island over a lake shore", {{around(s, 0.1)}, {west_half(s)}, {around(s, 0.02)}}, SubCellKind::Land},
+        {"a pond shore on an island over a lake shore",
+         {{around(s, 0.1)}, {west_half(s)}, {around(s, 0.02)}, {west_half(s)}},
+         SubCellKind::LandCoast},
         {"island shore in a lake", {{around(s, 0.1)}, {around(s, 0.05)}, {west_half(s)}}, SubCellKind::WaterCoast},
         {"lake shore without land", {{speck}, {west_half(s)}}, SubCellKind::WaterCoast},
         {"land just inside the tolerance", {{speck, around(s, -5e-8)}}, SubCellKind::Land},

@@ -178,6 +178,36 @@ TEST(MaskPlanner, OnlyTheLevelsThatRunThroughASubcellAreWritten)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6);
 }
 
+TEST(MaskPlanner, ALevelThatCoversASubcellPaintsOverTheShoresBeforeIt)
+{
+    // Generalised data lets an island's shore cross its lake's: the island,
+    // painted last, is the subcell's surface.
+    const BBox s = subcell_box(CELL, 9, 9);
+    double middle = (s.west + s.east) / 2;
+    Points land = box_points(CELL.west - 1, CELL.east + 1, CELL.south - 1, CELL.north + 1);
+    Points lake = box_points(s.west - 0.01, middle, s.south - 0.01, s.north + 0.01);
+    Points island = box_points(s.west - 0.001, s.east + 0.001, s.south - 0.001, s.north + 0.001);
+    Points pond = box_points(middle, s.east + 0.01, s.south - 0.01, s.north + 0.01);
+
+    // The subcell's pixels at 4 a subcell, land west of column split.
+    auto expect_painted = [&](const std::string& text, int split) {
+        CellRaster painted = render_mask(text, 4);
+        for (int row = 9 * 4; row < 10 * 4; ++row)
+            for (int column = 9 * 4; column < 10 * 4; ++column)
+                EXPECT_EQ(painted.at(column, row), column < 9 * 4 + split ? 1 : 0) << column << ", " << row;
+    };
+    ClassifiedCell cell;
+    std::string text = plan_levels({{land}, {lake}, {island}}, &cell);
+    EXPECT_EQ(cell.kind(9, 9), SubCellKind::Land);
+    expect_painted(text, 4);
+
+    text = plan_levels({{land}, {lake}, {island}, {pond}}, &cell);
+    EXPECT_EQ(cell.kind(9, 9), SubCellKind::LandCoast);
+    EXPECT_THAT(coast_lines(text, 9, 9),
+                testing::StartsWith("\tLWMDataAreaDrawPolygons 1, 3, 1, 9, 9\n\tLWMPoly2 4, 0, 0, -9999, 0\n"));
+    expect_painted(text, 2);
+}
+
 TEST(MaskPlanner, ManyPolygonsAndPointsUseTheExtendedMacros)
 {
     const BBox s = subcell_box(CELL, 3, 4);

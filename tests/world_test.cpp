@@ -3,6 +3,7 @@
 
 #include "box_file.h"
 #include "cell_pipeline.h"
+#include "classification.h"
 #include "extractor.h"
 #include "coverage.h"
 #include "generator_run.h"
@@ -96,6 +97,25 @@ TEST(World, MaskAndCoastlineFollowTheLevelsWhereRingsNestOrOverlap)
             }
         EXPECT_GT(polylines, 5);
     }
+}
+
+TEST(World, AnIslandOverItsLakesShoreIsLand)
+{
+    // Lake Superior's south shore crosses the Keweenaw island at this
+    // resolution: subcell 31, 27 of cell 194:121 lies in both, and the island
+    // painted last makes it land.
+    ScopedWorkDir dir;
+    BBox box = cells_box({193, 120, 195, 122});
+    auto levels = extract_world(box.west - 360, box.east - 360, box.south, box.north);
+    ClassifiedCell cell;
+    ASSERT_TRUE(classify_cell(levels.clip(cells_extent({194, 121, 194, 121}, LongitudeFrame::From0To360)), 194, 121,
+                              LongitudeFrame::From0To360, cell));
+    EXPECT_EQ(cell.kind(31, 27), SubCellKind::Land);
+    for (int v = 120; v <= 122; ++v)
+        for (int u = 193; u <= 195; ++u) {
+            SCOPED_TRACE("cell " + std::to_string(u) + ":" + std::to_string(v));
+            EXPECT_EQ(check_cell(levels, u, v).hard_mismatches, 0);
+        }
 }
 
 TEST(World, ABoxWhollyInlandKeepsItsLand)

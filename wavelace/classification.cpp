@@ -2,16 +2,6 @@
 
 namespace {
 
-// The kind every subcell of a block has when the block's shoreline is uniform.
-SubCellKind uniform_kind(const LevelSet& levels)
-{
-    SubCellKind kind = SubCellKind::Water;
-    for (int k = 1; k <= LEVELS; ++k)
-        if (!levels.level(k).empty())
-            kind = is_land_level(k) ? SubCellKind::Land : SubCellKind::Water;
-    return kind;
-}
-
 void fill_kind(ClassifiedCell& cell, int i0, int j0, int size, SubCellKind kind)
 {
     for (int i = i0; i < i0 + size; ++i)
@@ -37,7 +27,7 @@ void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, i
                 else
                     cell.set_kind(i, j, kind);
             } else if (shortcuts.uniform_quarters && quarter.is_uniform(box)) {
-                fill_kind(cell, i, j, half, uniform_kind(quarter));
+                fill_kind(cell, i, j, half, subcell_kind(quarter, box));
             } else {
                 clip_quarters(cell, quarter, i, j, half, shortcuts);
             }
@@ -74,24 +64,18 @@ bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame fram
     cell.reset(u, v, box);
     cell.levels = row_levels.clip(box, shortcuts.clip);
     if (shortcuts.uniform_quarters && cell.levels.is_uniform(box))
-        fill_kind(cell, 0, 0, SUBCELLS, uniform_kind(cell.levels));
+        fill_kind(cell, 0, 0, SUBCELLS, subcell_kind(cell.levels, box));
     else
         clip_quarters(cell, cell.levels, 0, 0, SUBCELLS, shortcuts);
     return true;
 }
 
-SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell)
+SubCellKind subcell_kind(const LevelSet& levels, const BBox& box)
 {
-    SubCellKind kind = SubCellKind::Water;
-    for (int k = 1; k <= LEVELS; ++k) {
-        const Rings& rings = levels.level(k);
-        if (rings.empty())
-            continue;
-        if (equals_box(rings, subcell)) {
-            kind = is_land_level(k) ? SubCellKind::Land : SubCellKind::Water;
-            continue;
-        }
-        return kind == SubCellKind::Land ? SubCellKind::LandCoast : SubCellKind::WaterCoast;
-    }
-    return kind;
+    int covering = levels.last_covering_level(box);
+    bool land = covering > 0 && is_land_level(covering);
+    for (int k = covering + 1; k <= LEVELS; ++k)
+        if (!levels.level(k).empty())
+            return land ? SubCellKind::LandCoast : SubCellKind::WaterCoast;
+    return land ? SubCellKind::Land : SubCellKind::Water;
 }

@@ -71,5 +71,7 @@ struct WalkShortcuts {
 bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame frame, ClassifiedCell& cell,
                    const WalkShortcuts& shortcuts = {});
 
-// The kind of a subcell from its own shoreline, the levels taken from the outside in.
-SubCellKind subcell_kind(const LevelSet& levels, const BBox& subcell);
+// The kind of a subcell, or of every subcell of a uniform block, from its own
+// shoreline: the surface of the last level that covers it whole (water when
+// none does), and coast when a level after that one runs through it.
+SubCellKind subcell_kind(const LevelSet& levels, const BBox& box);

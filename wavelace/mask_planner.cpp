@@ -63,11 +63,13 @@ void emit_land_square(LwmBlock& block, int i, int j)
     block.point(0, MASK_UNITS);
 }
 
+// The levels that run through the subcell, after the last that covers it whole:
+// what that one covers is its surface, which the subcell's kind already holds.
 void emit_coast(LwmBlock& block, const LevelSet& levels, const BBox& box, int i, int j)
 {
-    for (int k = 1; k <= LEVELS; ++k) {
+    for (int k = levels.last_covering_level(box) + 1; k <= LEVELS; ++k) {
         const Rings& rings = levels.level(k);
-        if (rings.empty() || equals_box(rings, box))
+        if (rings.empty())
             continue;
         block.draw_polygons(static_cast<int>(rings.size()), i, j);
         for (const Ring& ring : rings) {
