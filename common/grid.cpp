@@ -106,6 +106,12 @@ CoastlinePoint coastline_point(const BBox& cell, const Point& p)
             static_cast<int>((cell.north - p.y) / (cell.north - cell.south) * COASTLINE_UNITS + COASTLINE_OFFSET)};
 }
 
+Point coastline_degrees(const BBox& cell, const CoastlinePoint& p)
+{
+    return {cell.west + (p.x - COASTLINE_OFFSET) / double(COASTLINE_UNITS) * (cell.east - cell.west),
+            cell.north - (p.y - COASTLINE_OFFSET) / double(COASTLINE_UNITS) * (cell.north - cell.south)};
+}
+
 SubcellPosition subcell_position(const BBox& cell, const Point& p)
 {
     int column = static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * SUBCELLS);

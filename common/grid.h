@@ -69,8 +69,12 @@ MaskPoint mask_point(const BBox& subcell, const Point& p);
 // A point of a cell's coastline, 4080..12240 from the cell's north-west corner.
 struct CoastlinePoint {
     int x, y;
+    bool operator==(const CoastlinePoint& o) const { return x == o.x && y == o.y; }
 };
 CoastlinePoint coastline_point(const BBox& cell, const Point& p);
+// Where a coastline point lies in degrees: the inverse of coastline_point, up
+// to its truncation.
+Point coastline_degrees(const BBox& cell, const CoastlinePoint& p);
 
 // The subcell a point of the cell lies in; row counted from the cell's south
 // edge, points on the east or north edge in the last column or row.

@@ -310,10 +310,9 @@ TEST(Checking, TheMaskAndTheCoastlineOfOneRunListTheSameCells)
 }
 
 // Extracts the box of a cell rectangle, runs wavelace on it and checks the sources.
-Report generate_and_check(const std::string& data, const std::vector<std::string>& rectangle, bool cross_greenwich,
+Report generate_and_check(const std::string& data, const CellRectangle& cells, bool cross_greenwich,
                           const std::string& picture = "")
 {
-    CellRectangle cells = rectangle_of(rectangle, true);
     ExtractorOptions extraction;
     extraction.cross_greenwich = cross_greenwich;
     GeneratorOptions generation;
@@ -348,7 +347,7 @@ TEST(Checking, RealRunsHoldEveryCheck)
     for (const Region& region : regions) {
         SCOPED_TRACE(region.name);
         ScopedWorkDir dir;
-        Report report = generate_and_check(region.data, region.rectangle, region.cross_greenwich);
+        Report report = generate_and_check(region.data, rectangle_of(region.rectangle, true), region.cross_greenwich);
         EXPECT_EQ(report.status, 0) << report.text;
         // Any number of jobs gives the same report.
         CheckOptions one_job;
@@ -359,6 +358,34 @@ TEST(Checking, RealRunsHoldEveryCheck)
         EXPECT_THAT(last_line(report.text),
                     testing::MatchesRegex("Checked 2 files, [0-9]+ cells: 0 violations, 0 mismatch pixels, "
                                           "0 wrong-side segments, 0 broken polylines"));
+    }
+}
+
+TEST(Checking, TheWorldsHardCellsHoldEveryCheck)
+{
+    // Each once failed the check of the whole world at intermediate
+    // resolution; extracted with its neighbours, each must hold every check.
+    struct Case {
+        const char* name;
+        int u, v;
+    };
+    const Case cases[] = {
+        {"an island over its lake's shore (mask)", 194, 121},
+        {"an island over its lake's shore near a cell corner (mask)", 608, 225},
+        {"a lake's spike narrower than a unit (side probe)", 636, 159},
+        {"a thin spike (side probe)", 454, 69},
+        {"a thin spike (side probe)", 208, 125},
+        {"a thin spike (side probe)", 740, 386},
+        {"a coast that touches the east border at one vertex (continuity)", 159, 61},
+        {"a coast that touches the east border at one vertex (continuity)", 223, 392},
+    };
+    const std::string world = std::string(SAMPLE_DIR) + "/world_i.b";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in cell " + std::to_string(c.u) + ":" + std::to_string(c.v));
+        ScopedWorkDir dir;
+        Report report = generate_and_check(world, {c.u - 1, c.v - 1, c.u + 1, c.v + 1}, false);
+        EXPECT_EQ(last_line(report.text), "Checked 2 files, 9 cells: 0 violations, 0 mismatch pixels, "
+                                          "0 wrong-side segments, 0 broken polylines");
     }
 }
 
@@ -396,7 +423,7 @@ std::uint32_t pixel_at(const std::string& png, int x, int y)
 TEST(Picture, TokyoIsLandAndTheBayIsWater)
 {
     ScopedWorkDir dir;
-    Report report = generate_and_check(std::string(SAMPLE_DIR) + "/tokyo.b", {"139.6", "35.6", "140.1", "35.0"}, false,
+    Report report = generate_and_check(std::string(SAMPLE_DIR) + "/tokyo.b", rectangle_of({"139.6", "35.6", "140.1", "35.0"}, true), false,
                                        "preview.png");
     ASSERT_EQ(report.status, 0) << report.text;
     // Cells 681..682 by 154..156 at 8 pixels per subcell: 512 by 768 pixels.

@@ -58,7 +58,7 @@ Reading read_through(const std::string& path, SourceKind named, std::FILE* out, 
 {
     Reading reading{path, false, {}};
     SourceReader reader(path);
-    std::vector<std::vector<CoastlinePoint>> border_ends;
+    std::vector<std::vector<BorderEnds::End>> border_ends;
     if (reader.open()) {
         SourceCell cell;
         while (reader.next(cell))

@@ -43,8 +43,7 @@ Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell)
     Polyline degrees;
     degrees.reserve(polyline.size());
     for (const CoastlinePoint& p : polyline)
-        degrees.push_back({cell.west + (p.x - LOW) / double(COASTLINE_UNITS) * (cell.east - cell.west),
-                           cell.north - (p.y - LOW) / double(COASTLINE_UNITS) * (cell.north - cell.south)});
+        degrees.push_back(coastline_degrees(cell, p));
     return degrees;
 }
 
@@ -87,13 +86,24 @@ CellComparison compare_cell(const LevelSet& cell_levels, const BBox& cell, const
     return result;
 }
 
-std::vector<CoastlinePoint> BorderEnds::on_border(const std::vector<SourcePolyline>& coastline)
+std::vector<BorderEnds::End> BorderEnds::on_border(const std::vector<SourcePolyline>& coastline)
 {
-    std::vector<CoastlinePoint> ends;
+    std::vector<End> ends;
+    std::vector<std::size_t> starts, finishes; // indices into ends
     for (const SourcePolyline& polyline : coastline)
-        for (const CoastlinePoint& end : {polyline.front(), polyline.back()})
-            if (is_on_border(end))
-                ends.push_back(end);
+        for (bool start : {true, false}) {
+            const CoastlinePoint& end = start ? polyline.front() : polyline.back();
+            if (!is_on_border(end))
+                continue;
+            (start ? starts : finishes).push_back(ends.size());
+            ends.push_back({end, true});
+        }
+    for (std::size_t finish : finishes)
+        for (std::size_t start : starts)
+            if (ends[start].leaves && ends[start].point == ends[finish].point) {
+                ends[start].leaves = ends[finish].leaves = false;
+                break;
+            }
     return ends;
 }
 
@@ -101,7 +111,9 @@ std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> BorderEnds::broken()
 {
     std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> found;
     for (const auto& [cell, ends] : ends_) {
-        for (const CoastlinePoint& end : ends) {
+        for (const auto& [end, leaves] : ends) {
+            if (!leaves)
+                continue;
             // The neighbours that share the point, and where it lies in each.
             int dx = end.x == LOW ? -1 : end.x == HIGH ? 1 : 0;
             int dy = end.y == LOW ? -1 : end.y == HIGH ? 1 : 0;
@@ -115,8 +127,8 @@ std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> BorderEnds::broken()
                         continue;
                     any_neighbour = true;
                     CoastlinePoint there{end.x - nx * COASTLINE_UNITS, end.y - ny * COASTLINE_UNITS};
-                    for (const CoastlinePoint& other : neighbour->second)
-                        continued = continued || near(other, there);
+                    for (const End& other : neighbour->second)
+                        continued = continued || near(other.point, there);
                 }
             if (any_neighbour && !continued)
                 found.push_back({cell, end});

@@ -41,13 +41,19 @@ Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell);
 // that each continues in the neighbouring cell.
 class BorderEnds {
 public:
+    struct End {
+        CoastlinePoint point;
+        // False where the coast only touches the border: one polyline ends
+        // where another (or itself) starts, and it goes on inside the cell.
+        bool leaves;
+    };
     // The ends of a cell's polylines that lie on its border.
-    static std::vector<CoastlinePoint> on_border(const std::vector<SourcePolyline>& coastline);
-    void add_cell(int u, int v, std::vector<CoastlinePoint> border_ends) { ends_[{u, v}] = std::move(border_ends); }
-    // The ends whose neighbouring cell is among the cells added but has no end
-    // there; a cell not added ends the rectangle.
+    static std::vector<End> on_border(const std::vector<SourcePolyline>& coastline);
+    void add_cell(int u, int v, std::vector<End> border_ends) { ends_[{u, v}] = std::move(border_ends); }
+    // The ends that leave the cell toward a neighbouring cell among the cells
+    // added that has no end there; a cell not added ends the rectangle.
     std::vector<std::pair<std::pair<int, int>, CoastlinePoint>> broken() const;
 
 private:
-    std::map<std::pair<int, int>, std::vector<CoastlinePoint>> ends_;
+    std::map<std::pair<int, int>, std::vector<End>> ends_;
 };

@@ -177,6 +177,71 @@ bool land_at(const LevelSet& levels, double x, double y)
     return land;
 }
 
+namespace {
+
+double cross(const Point& a, const Point& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+// The probes of a segment's two sides. The segment follows a shoreline edge
+// that may lie a rounding off it, and a thin spike of land or water may hold
+// both that edge and the one across within the same distance: the probes are
+// taken from the edge the segment follows (the nearest that runs its way with
+// land on its left) and stay short of the next edge on either side, at most
+// offset beyond it. Without such an edge, offset from the segment's middle.
+struct SideProbes {
+    Point left, right;
+};
+
+SideProbes side_probes(const LevelSet& levels, const Point& a, const Point& b, double offset)
+{
+    Point direction = b - a;
+    double length = std::hypot(direction.x, direction.y);
+    Point middle = (a + b) * 0.5;
+    Point normal{-direction.y / length, direction.x / length}; // to the left
+    double reach = 3 * offset;
+    double followed = 0;
+    bool found = false;
+    std::vector<double> crossings;
+    for (int k = 1; k <= LEVELS; ++k) {
+        double way = is_land_level(k) ? 1 : -1;
+        for (const Ring& ring : levels.level(k)) {
+            const std::vector<Point>& v = ring.points;
+            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                Point edge = v[i] - v[j];
+                double denominator = cross(normal, edge);
+                if (denominator == 0)
+                    continue;
+                Point to_start = v[j] - middle;
+                double t = cross(to_start, edge) / denominator;
+                double s = cross(to_start, normal) / denominator;
+                if (s < 0 || s >= 1 || std::fabs(t) > reach)
+                    continue;
+                crossings.push_back(t);
+                bool along = way * (edge.x * direction.x + edge.y * direction.y) > 0;
+                if (along && (!found || std::fabs(t) < std::fabs(followed))) {
+                    followed = t;
+                    found = true;
+                }
+            }
+        }
+    }
+    if (!found)
+        return {middle + normal * offset, middle - normal * offset};
+    double above = followed + 2 * offset, below = followed - 2 * offset;
+    for (double t : crossings) {
+        if (t > followed && t < above)
+            above = t;
+        if (t < followed && t > below)
+            below = t;
+    }
+    return {middle + normal * std::min((followed + above) / 2, followed + offset),
+            middle + normal * std::max((followed + below) / 2, followed - offset)};
+}
+
+} // namespace
+
 int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& levels, double offset,
                         bool reversed_only)
 {
@@ -185,15 +250,14 @@ int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& 
         for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
             const Point& a = polyline[i];
             const Point& b = polyline[i + 1];
-            double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+            double length = std::hypot(b.x - a.x, b.y - a.y);
             if (length < 1e-9 || (reversed_only && length < 4 * offset))
                 continue;
-            double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-            double nx = -dy / length * offset, ny = dx / length * offset;
-            bool left = land_at(levels, mx + nx, my + ny), right = land_at(levels, mx - nx, my - ny);
+            SideProbes probes = side_probes(levels, a, b, offset);
+            bool left = land_at(levels, probes.left.x, probes.left.y);
+            bool right = land_at(levels, probes.right.x, probes.right.y);
             if (reversed_only ? (!left && right) : (!left || right))
                 ++wrong;
         }
     return wrong;
 }
-

@@ -32,8 +32,9 @@ int count(const CellRaster& raster);
 // The surface at a point by the levels' even-odd areas: true for land.
 bool land_at(const LevelSet& levels, double x, double y);
 
-// Segments of the polylines (in degrees) that do not have land at offset
-// degrees to their left and water at offset to their right. With reversed_only,
+// Segments of the polylines (in degrees) that do not have land to their left
+// and water to their right, probed offset degrees beyond the shoreline edge
+// each segment follows, or short of the next edge where a thin shape is narrower. With reversed_only,
 // only segments with water on the left and land on the right count, and
 // segments shorter than four offsets, whose direction rounding can turn, are
 // left out: what a coastline rounded to source units can still be held to.
