@@ -174,17 +174,24 @@ void GshhsReader::recognise()
 bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
 {
     std::size_t length = header_size(layout_);
-    if (damaged_id_ || size_ - next_at_ < length)
+    if (damaged_id_ || next_at_ == size_)
         return false;
+    // What is left is shorter than a header: the file was cut inside one, or
+    // something else follows the last polygon.
+    if (size_ - next_at_ < length) {
+        damaged_id_ = size_ - next_at_ >= 4 ? big_endian32(data_ + next_at_) : last_id_ + 1;
+        return false;
+    }
     polygon.header = decode_header(data_ + next_at_, layout_);
     polygon.points.clear();
     const GshhsHeader& header = polygon.header;
     points_at_ = next_at_ + length;
-    if (header.n < 0 || static_cast<unsigned long long>(header.n) * 8 > size_ - points_at_) {
+    if (!plausible(header) || header.n < 0 || static_cast<unsigned long long>(header.n) * 8 > size_ - points_at_) {
         damaged_id_ = header.id;
         return false;
     }
     next_at_ = points_at_ + static_cast<std::size_t>(header.n) * 8;
+    last_id_ = header.id;
 
     double west = header.west * MICRO, east = header.east * MICRO;
     if (header.greenwich & 1) {

@@ -60,7 +60,8 @@ public:
     // The next polygon's header, its box brought into the longitude range of a
     // request west of Greenwich when wrap is set, or with cross_greenwich into
     // -180..180 when it lies wholly in 180..360; the points are left empty. False
-    // at the end of the data, which is also where a damaged polygon stops it.
+    // at the end of the data, which is also where damage stops it: a count past
+    // the end, a header that fits no polygon, or a remainder shorter than a header.
     bool next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich = false);
     // The points of the polygon next() returned last.
     void read_points(GshhsPolygon& polygon, bool wrap) const;
@@ -81,6 +82,7 @@ private:
     std::size_t next_at_ = 0;   // where the next header starts
     std::size_t points_at_ = 0; // where the points of the last header start
     std::optional<int32_t> damaged_id_;
+    int32_t last_id_ = -1;
 };
 
 // The longitude rule for a Greenwich-crossing polygon: around 0 degrees, or

@@ -260,6 +260,10 @@ TEST(GshhsReader, DamagedFilesKeepWhatCameBefore)
         {"cut inside the points of a kept polygon", whole.substr(0, first.size() + 40 + 12)},
         {"a negative count", first + gshhs_bytes({negative, square(3, 135, 136, 31, 32)})},
         {"a count past the end of the file", first + gshhs_bytes({too_long, square(3, 135, 136, 31, 32)})},
+        {"cut inside a header", whole.substr(0, first.size() + 20)},
+        {"a header that fits no polygon",
+         gshhs_bytes({square(0, 133, 134, 40, 41)}) + first + std::string("\0\0\0\2", 4) + std::string(76, '\0')},
+        {"a remainder shorter than a header", first + std::string("\0\0\0\2", 4) + std::string(6, 'x')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,10 +272,11 @@ TEST(GshhsReader, DamagedFilesKeepWhatCameBefore)
         EXPECT_EQ(reading.rings.size(), 1u);
         EXPECT_EQ(reading.err, "Warning: shore.b is damaged at polygon 2; the rest of it is not read\n");
     }
-    // A cut header is simply the end of the data.
-    Reading cut_header = read(whole.substr(0, first.size() + 20));
-    EXPECT_EQ(ids_of(cut_header), (std::vector<int32_t>{1}));
-    EXPECT_EQ(cut_header.err, "");
+    // Three bytes after the last polygon: no id to name, the one after the last.
+    Reading junk = read(first + "abc");
+    EXPECT_EQ(ids_of(junk), (std::vector<int32_t>{1}));
+    EXPECT_EQ(junk.err, "Warning: shore.b is damaged at polygon 2; the rest of it is not read\n");
+    EXPECT_EQ(read(first).err, "");
 }
 
 TEST(GshhsReader, RejectsWhatIsNoShorelineFile)
