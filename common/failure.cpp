@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <new>
+#include <system_error>
 
 Failure::Failure(const char* format, ...)
 {
@@ -34,6 +35,13 @@ int run_program(const std::function<void()>& body)
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
         std::fputs("Out of memory\n", stderr);
+    } catch (const std::system_error&) {
+        // Threads the system would not start: no other system call throws.
+        std::fflush(stdout);
+        std::fputs("Can't start the worker threads\n", stderr);
+    } catch (...) {
+        std::fflush(stdout);
+        std::fputs("Internal error\n", stderr);
     }
     return 1;
 }

@@ -25,6 +25,7 @@ struct Finished {
 };
 
 // Runs a program's body: a Failure prints its message, an allocation failure
-// "Out of memory"; both give status 1. A body that returns gives status 0, and
+// "Out of memory", threads that cannot be started "Can't start the worker
+// threads" and anything else "Internal error"; all give status 1. A body that returns gives status 0, and
 // so does a Finished, after its text.
 int run_program(const std::function<void()>& body);

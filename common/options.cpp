@@ -72,6 +72,7 @@ Option jobs_option(const char* help, int& jobs)
                 jobs = lenient_int(value);
                 if (jobs < 1)
                     throw Failure("Invalid number of jobs: %s\n", value);
+                jobs = std::min(jobs, MAX_JOBS);
             }};
 }
 

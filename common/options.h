@@ -29,8 +29,12 @@ std::vector<std::string> parse_options(int argc, char** argv, const std::vector<
 // and -V last.
 std::string usage_text(const char* program, const char* synopsis, const std::vector<Option>& options);
 
+// More threads than this only wait on each other, each with its share of the
+// memory: a larger -j takes this many.
+constexpr int MAX_JOBS = 256;
+
 // "-j N", "--jobs N": how many threads work at once, at least 1 ("Invalid
-// number of jobs: %s" otherwise).
+// number of jobs: %s" otherwise) and at most MAX_JOBS.
 Option jobs_option(const char* help, int& jobs);
 
 // Leading blanks, an optional sign and digits; 0 when there are none.

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -132,4 +135,29 @@ TEST(LenientNumbers, ReadTheLeadingNumber)
     EXPECT_DOUBLE_EQ(lenient_double("nan"), 0.0);
     EXPECT_DOUBLE_EQ(lenient_double("inf"), 0.0);
     EXPECT_DOUBLE_EQ(lenient_double("0x10"), 0.0);
+}
+
+TEST(RunProgram, EveryFailureIsAMessageAndStatusOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> body;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"success", [] {}, 0, ""},
+        {"a failure", [] { throw Failure("Can't open file: x\n"); }, 1, "Can't open file: x\n"},
+        {"no memory", [] { throw std::bad_alloc(); }, 1, "Out of memory\n"},
+        {"no thread", [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+         1, "Can't start the worker threads\n"},
+        {"anything else", [] { throw 42; }, 1, "Internal error\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = -1;
+        Printed printed = printed_by([&] { status = run_program(c.body); });
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(printed.err, c.err);
+    }
 }
