@@ -15,6 +15,9 @@
 #    both hemispheres through both programs, one after the other and side by
 #    side, when those files are there; before them the cores on a band of the
 #    full-resolution hemisphere.
+# 6. The whole world checked: every cell extracted across Greenwich, generated
+#    and read back by wavecheck against the level files, at intermediate and
+#    high resolution; its summary line must show no departure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -167,4 +170,19 @@ for resolution in h f; do
     wait
     echo "  world_$resolution, the two hemispheres side by side: $(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s of wall time"
     rm -rf "$work"/side_*
+done
+
+echo "== 6. the whole world checked by wavecheck"
+for data in "i $root/data/sample/world_i.b" "h $(unpack world_h.v2.b || true)"; do
+    read -r resolution file <<<"$data"
+    [ -n "$file" ] || { echo "  world_h.v2.b.xz is not there: left out"; continue; }
+    dir=$work/checked_$resolution
+    mkdir -p "$dir"
+    start=$(date +%s.%N)
+    (cd "$dir" && "$bin/shoreextract" -x "$file" -180 180 -90 90 >/dev/null 2>&1 &&
+        "$bin/wavelace" -j "$jobs" 0 0 767 511 >/dev/null 2>&1 &&
+        { status=0; "$bin/wavecheck" -j "$jobs" >report.txt || status=$?; echo "status $status" >>report.txt; })
+    echo "  world_$resolution: $(tail -n 2 "$dir/report.txt" | tr '\n' ' ')($(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s)"
+    grep -v '^Cell\[[0-9:]*\] land' "$dir/report.txt" | grep -v '^Checked\|^status' | head -n 5 | sed 's/^/    /'
+    rm -rf "$dir"
 done
