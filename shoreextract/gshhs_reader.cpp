@@ -1,6 +1,7 @@
 #include "gshhs_reader.h"
 
 #include "failure.h"
+#include "rings.h"
 
 #include <cstdio>
 
@@ -68,20 +69,6 @@ bool plausible(const GshhsHeader& h)
 {
     return h.level >= 1 && h.level <= 6 && h.south <= h.north && h.south >= -90000000 && h.north <= 90000000 &&
            h.west >= -360000000 && h.east <= 720000000;
-}
-
-// Even-odd test of a point against the ring.
-bool ring_contains(const std::vector<Point>& ring, double x, double y)
-{
-    bool inside = false;
-    std::size_t n = ring.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const Point& a = ring[i];
-        const Point& b = ring[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
 }
 
 // Whether the segment ab has a point in the closed box (Liang-Barsky).
