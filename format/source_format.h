@@ -94,7 +94,6 @@ inline const LineTemplate POINT{"\t\tLWMPoint %d, %d"};
 constexpr int MAX_POLYGONS = 6;
 constexpr int MAX_POLY_POINTS = 62;
 // Fills are squares of 1, 2, 4, 8 or 16 subcells aligned to their size.
-constexpr int LARGEST_FILL = 16;
 constexpr bool is_fill_size(int size)
 {
     return size == 1 || size == 2 || size == 4 || size == 8 || size == 16;
