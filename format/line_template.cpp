@@ -31,12 +31,13 @@ bool LineTemplate::match(std::string_view line, int* values) const
         const char* d = digits;
         while (d < end && *d >= '0' && *d <= '9' && d - digits < 10)
             ++d;
+        // printf's form only: no sign but a minus, no leading zero, no "-0".
         if (d == digits || (d - digits > 1 && *digits == '0') || (negative && d - digits == 1 && *digits == '0') ||
             (d < end && *d >= '0' && *d <= '9'))
             return false;
         long value = 0;
-        for (const char* k2 = digits; k2 < d; ++k2)
-            value = value * 10 + (*k2 - '0');
+        for (const char* digit = digits; digit < d; ++digit)
+            value = value * 10 + (*digit - '0');
         if (value > 2147483647L)
             return false;
         values[k] = static_cast<int>(negative ? -value : value);

@@ -194,7 +194,9 @@ struct SideProbes {
     Point left, right;
 };
 
-SideProbes side_probes(const LevelSet& levels, const Point& a, const Point& b, double offset)
+// crossings is working storage, reused from one segment to the next.
+SideProbes side_probes(const LevelSet& levels, const Point& a, const Point& b, double offset,
+                       std::vector<double>& crossings)
 {
     Point direction = b - a;
     double length = std::hypot(direction.x, direction.y);
@@ -203,7 +205,7 @@ SideProbes side_probes(const LevelSet& levels, const Point& a, const Point& b, d
     double reach = 3 * offset;
     double followed = 0;
     bool found = false;
-    std::vector<double> crossings;
+    crossings.clear();
     for (int k = 1; k <= LEVELS; ++k) {
         double way = is_land_level(k) ? 1 : -1;
         for (const Ring& ring : levels.level(k)) {
@@ -246,6 +248,7 @@ int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& 
                         bool reversed_only)
 {
     int wrong = 0;
+    std::vector<double> crossings;
     for (const Polyline& polyline : polylines)
         for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
             const Point& a = polyline[i];
@@ -253,7 +256,7 @@ int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& 
             double length = std::hypot(b.x - a.x, b.y - a.y);
             if (length < 1e-9 || (reversed_only && length < 4 * offset))
                 continue;
-            SideProbes probes = side_probes(levels, a, b, offset);
+            SideProbes probes = side_probes(levels, a, b, offset, crossings);
             bool left = land_at(levels, probes.left.x, probes.left.y);
             bool right = land_at(levels, probes.right.x, probes.right.y);
             if (reversed_only ? (!left && right) : (!left || right))

@@ -89,9 +89,11 @@ bool SourceReader::expect_all(const std::vector<std::string>& texts)
 
 bool SourceReader::read_header()
 {
+    // The first line was read by open().
     const std::vector<std::string>& header = header_lines();
-    if (!expect_all({header.begin() + 1, header.end()}))
-        return false;
+    for (std::size_t k = 1; k < header.size(); ++k)
+        if (!expect(header[k]))
+            return false;
     std::string_view line;
     const char* const expected = "a BGLHeader line of an LWM or VTP source";
     if (!read_line(line, [&] { return expected; }))

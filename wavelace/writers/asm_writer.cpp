@@ -19,9 +19,12 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
     int index = cell_count();
     bounds_.expand(bbox);
     if (stream_) {
-        stream_writes_->append(framing_.area_start.text(index) + '\n');
+        std::string start, end;
+        framing_.area_start.append(start, index);
+        framing_.area_end.append(end, index);
+        stream_writes_->append(std::move(start));
         stream_writes_->append(std::move(text));
-        stream_writes_->append(framing_.area_end.text(index) + '\n');
+        stream_writes_->append(std::move(end));
         cells_.push_back({u, v, -1, 0});
         return;
     }
@@ -52,7 +55,9 @@ void AsmWriter::write(OutputFile& file)
     std::string text = preamble(header_box());
     file.write(text.data(), text.size());
     for (int i = 0; i < cell_count(); ++i) {
-        std::string start = framing_.area_start.text(i) + '\n', end = framing_.area_end.text(i) + '\n';
+        std::string start, end;
+        framing_.area_start.append(start, i);
+        framing_.area_end.append(end, i);
         file.write(start.data(), start.size());
         write_block(file, i);
         file.write(end.data(), end.size());
