@@ -4,6 +4,8 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -69,20 +71,35 @@ std::string usage_text(const char* program, const char* synopsis, const std::vec
 Option jobs_option(const char* help, int& jobs)
 {
     return {"j", "jobs", true, help, [&jobs](const char* value) {
-                jobs = lenient_int(value);
-                if (jobs < 1)
-                    throw Failure("Invalid number of jobs: %s\n", value);
-                jobs = std::min(jobs, MAX_JOBS);
+                jobs = std::min(int_value(value, "number of jobs", 1, INT_MAX), MAX_JOBS);
             }};
 }
 
-int lenient_int(const char* text)
+std::optional<int> lenient_int(const char* text)
 {
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (*p == '+' || *p == '-')
+        ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p)))
+        return std::nullopt;
+    errno = 0;
     long value = std::strtol(text, nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
-double lenient_double(const char* text)
+int int_value(const char* text, const char* what, int low, int high)
+{
+    std::optional<int> value = lenient_int(text);
+    if (!value || *value < low || *value > high)
+        throw Failure("Invalid %s: %s\n", what, text);
+    return *value;
+}
+
+std::optional<double> lenient_double(const char* text)
 {
     // Only plain decimal notation counts: "inf", "nan" and hexadecimal text read as
     // far as their decimal prefix goes, as a scanf-style %lf without those forms would.
@@ -107,7 +124,7 @@ double lenient_double(const char* text)
         fraction = digits();
     }
     if (!integral && !fraction)
-        return 0.0;
+        return std::nullopt;
     if (*p == 'e' || *p == 'E') {
         std::string mantissa = number;
         number += *p++;
@@ -116,23 +133,32 @@ double lenient_double(const char* text)
         if (!digits())
             number = mantissa;
     }
-    return std::strtod(number.c_str(), nullptr);
+    double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 CellRectangle rectangle_of(const std::vector<std::string>& arguments, bool degree)
 {
-    auto argument = [&](std::size_t k) { return arguments[k].c_str(); };
+    // Arguments 0 and 2 are columns, 1 and 3 rows; text that holds no number
+    // fails as a value off the grid does.
+    auto index = [&](std::size_t k) {
+        const char* text = arguments[k].c_str();
+        bool column = k % 2 == 0;
+        std::optional<int> value;
+        if (!degree)
+            value = lenient_int(text);
+        else if (std::optional<double> degrees = lenient_double(text))
+            value = column ? longitude_to_column(*degrees) : latitude_to_row(*degrees);
+        if (!value)
+            throw Failure(column ? "Invalid u (longitude) value\n" : "Invalid v (latitude) value\n");
+        return *value;
+    };
     CellRectangle cells{};
-    if (degree) {
-        cells.west = longitude_to_column(lenient_double(argument(0)));
-        cells.north = latitude_to_row(lenient_double(argument(1)));
-        cells.east = arguments.size() > 2 ? longitude_to_column(lenient_double(argument(2))) : cells.west;
-        cells.south = arguments.size() > 3 ? latitude_to_row(lenient_double(argument(3))) : cells.north;
-    } else {
-        cells.west = lenient_int(argument(0));
-        cells.north = lenient_int(argument(1));
-        cells.east = arguments.size() > 2 ? lenient_int(argument(2)) : cells.west;
-        cells.south = arguments.size() > 3 ? lenient_int(argument(3)) : cells.north;
-    }
+    cells.west = index(0);
+    cells.north = index(1);
+    cells.east = arguments.size() > 2 ? index(2) : cells.west;
+    cells.south = arguments.size() > 3 ? index(3) : cells.north;
     return cells;
 }

@@ -3,6 +3,7 @@
 #include "grid.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,16 @@ constexpr int MAX_JOBS = 256;
 // number of jobs: %s" otherwise) and at most MAX_JOBS.
 Option jobs_option(const char* help, int& jobs);
 
-// Leading blanks, an optional sign and digits; 0 when there are none.
-int lenient_int(const char* text);
-// Leading blanks and a decimal number with optional fraction and exponent; 0 when unreadable.
-double lenient_double(const char* text);
+// Numbers are read as far as they go ("682abc" is 682, " 139.7x" 139.7).
+// Leading blanks, an optional sign and digits; none when no digit starts the
+// text or the value leaves int's range.
+std::optional<int> lenient_int(const char* text);
+// Leading blanks and a decimal number with optional fraction and exponent;
+// none when no number starts the text ("nan", "inf", "") or its value is not
+// finite ("1e999").
+std::optional<double> lenient_double(const char* text);
+// An option's integer in low..high; "Invalid WHAT: TEXT" otherwise.
+int int_value(const char* text, const char* what, int low, int high);
 
 // The rectangle that two to four arguments give, "west north [east] [south]":
 // cell indices, or with degree longitudes and latitudes.

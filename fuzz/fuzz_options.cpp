@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ExtractorOptions options;
         std::vector<std::string> arguments = parse_extractor_options(argc, argv.data(), options);
         if (arguments.size() == 5)
-            request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
-                        lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()));
+            request_box(lenient_double(arguments[1].c_str()).value_or(0), lenient_double(arguments[2].c_str()).value_or(0),
+                        lenient_double(arguments[3].c_str()).value_or(0), lenient_double(arguments[4].c_str()).value_or(0));
     } catch (const Failure&) {
     } catch (const Finished&) {
     }

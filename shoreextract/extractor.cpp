@@ -7,6 +7,7 @@
 #include "options.h"
 #include "text.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -18,7 +19,7 @@ std::vector<Option> option_table(ExtractorOptions& options)
 {
     return {
         {"i", "skip-id", true, "Specify last polygon number to be skipped",
-         [&](const char* value) { options.skip_id = lenient_int(value); }},
+         [&](const char* value) { options.skip_id = int_value(value, "polygon id", INT_MIN, INT_MAX); }},
         {"n", "no-smoothing", false, "Do not execute polygon smoothing", [&](const char*) { options.smoothing = false; }},
         {"g", "grounding-line", false, "Take Antarctica's grounding line instead of its ice front",
          [&](const char*) { options.antarctic_level = 6; }},
@@ -58,9 +59,14 @@ ExtractorCommand read_extractor_command_line(int argc, char** argv)
         BBox box = cells_box(cells);
         command.request = request_box(box.west, box.east, box.south, box.north, options.cross_greenwich);
     } else {
-        command.request = request_box(lenient_double(arguments[1].c_str()), lenient_double(arguments[2].c_str()),
-                                      lenient_double(arguments[3].c_str()), lenient_double(arguments[4].c_str()),
-                                      options.cross_greenwich);
+        double degrees[4];
+        for (int k = 0; k < 4; ++k) {
+            std::optional<double> value = lenient_double(arguments[k + 1].c_str());
+            if (!value)
+                throw Failure("Invalid lat/lon.\n");
+            degrees[k] = *value;
+        }
+        command.request = request_box(degrees[0], degrees[1], degrees[2], degrees[3], options.cross_greenwich);
     }
     return command;
 }

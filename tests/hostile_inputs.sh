@@ -61,8 +61,24 @@ check "a box that collapses in the western shift" 1 "Invalid lat/lon." \
     "" "$bin/shoreextract $sample/tokyo.b -1e-20 0 50 52"
 check "a shoreline file cut inside its first header" 1 "Unknown shoreline file format: cut.b" \
     "head -c 20 $sample/tokyo.b >cut.b" "$bin/shoreextract cut.b 139.75 139.95 35.45 35.6"
+check "a box corner that is no number" 1 "Invalid lat/lon." \
+    "" "$bin/shoreextract $sample/tokyo.b nan 139.95 35.45 35.6"
+check "an empty box corner" 1 "Invalid lat/lon." \
+    "" "$bin/shoreextract $sample/tokyo.b 139.75 139.95 '' 35.6"
+check "a skip id that is no number" 1 "Invalid polygon id: x" \
+    "" "$bin/shoreextract -i x $sample/tokyo.b 139.75 139.95 35.45 35.6"
+check "a number of jobs past int" 1 "Invalid number of jobs: 99999999999" \
+    "" "$bin/shoreextract -j 99999999999 $sample/tokyo.b 139.75 139.95 35.45 35.6"
 
 # wavelace
+for args in "-d nan nan" "-d inf -inf" "-d '' ''" "'' ''" "-d 1e999 35.55"; do
+    check "cells that are no number: $args" 1 "Invalid u (longitude) value" "" "$bin/wavelace $args"
+done
+check "a latitude that is no number" 1 "Invalid v (latitude) value" "" "$bin/wavelace -d 139.8 north"
+for width in abc -5 99999999999; do
+    check "a texture width of $width" 1 "Invalid texture width: $width" "" "$bin/wavelace -w $width -d 139.8 35.55"
+done
+check "a landwidth that is no number" 1 "Invalid landwidth: wide" "" "$bin/wavelace -l wide -d 139.8 35.55"
 check "a coordinate of 1e224 in a level file" 1 \
     "Invalid level file: level1.gpc, line 3: the point lies outside longitudes -360..720 and latitudes -90..90" \
     "cp level1.gpc keep; printf '1\n3\n1e224 35\n139.8 35.5\n139.9 35.6\n' >level1.gpc" \

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <new>
 #include <string>
@@ -40,7 +41,7 @@ TEST(OptionParser, ConsumesLeadingOptionsAndKeepsPositionals)
         {"short and long with value", {"-s", "--landwidth", "3", "10", "20"}, {"10", "20"}, true, 3, "1029"},
         {"value beginning with a dash", {"-t", "-x", "1", "2"}, {"1", "2"}, false, 1, "-x"},
         {"after the first positional", {"1", "-s", "2"}, {"1", "-s", "2"}, false, 1, "1029"},
-        {"lenient value", {"-l", "abc", "1", "2"}, {"1", "2"}, false, 0, "1029"},
+        {"lenient value", {"-l", "3abc", "1", "2"}, {"1", "2"}, false, 3, "1029"},
         {"negative value kept", {"-l", "-4", "1", "2"}, {"1", "2"}, false, -4, "1029"},
     };
     for (const Case& c : cases) {
@@ -122,19 +123,53 @@ TEST(OptionParser, UsageComesFromTheTable)
     }
 }
 
-TEST(LenientNumbers, ReadTheLeadingNumber)
+TEST(LenientNumbers, ReadTheLeadingNumberAndRefuseTextWithoutOne)
 {
     EXPECT_EQ(lenient_int("  42abc"), 42);
     EXPECT_EQ(lenient_int("-7"), -7);
-    EXPECT_EQ(lenient_int("abc"), 0);
-    EXPECT_EQ(lenient_int("99999999999"), 2147483647);
-    EXPECT_DOUBLE_EQ(lenient_double(" 139.7x"), 139.7);
-    EXPECT_DOUBLE_EQ(lenient_double("-1.5e2"), -150.0);
-    EXPECT_DOUBLE_EQ(lenient_double("3e"), 3.0);
-    EXPECT_DOUBLE_EQ(lenient_double(".5"), 0.5);
-    EXPECT_DOUBLE_EQ(lenient_double("nan"), 0.0);
-    EXPECT_DOUBLE_EQ(lenient_double("inf"), 0.0);
-    EXPECT_DOUBLE_EQ(lenient_double("0x10"), 0.0);
+    EXPECT_EQ(lenient_int("+7"), 7);
+    EXPECT_EQ(lenient_int("2147483647"), 2147483647);
+    for (const char* none : {"abc", "", "-", " ", "99999999999", "-2147483649"}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(lenient_int(none), std::nullopt);
+    }
+    EXPECT_DOUBLE_EQ(*lenient_double(" 139.7x"), 139.7);
+    EXPECT_DOUBLE_EQ(*lenient_double("-1.5e2"), -150.0);
+    EXPECT_DOUBLE_EQ(*lenient_double("3e"), 3.0);
+    EXPECT_DOUBLE_EQ(*lenient_double(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(*lenient_double("0x10"), 0.0);
+    for (const char* none : {"nan", "inf", "-inf", "", ".", "-", "1e999", "x1"}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(lenient_double(none), std::nullopt);
+    }
+}
+
+TEST(LenientNumbers, TextWithoutANumberIsRefusedWithTheArgumentsMessage)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool degree;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"degrees that are not a number", {"nan", "nan"}, true, "Invalid u (longitude) value\n"},
+        {"infinite degrees", {"inf", "-inf"}, true, "Invalid u (longitude) value\n"},
+        {"an empty latitude", {"139.7", ""}, true, "Invalid v (latitude) value\n"},
+        {"empty cells", {"", ""}, false, "Invalid u (longitude) value\n"},
+        {"a row that is no number", {"682", "row"}, false, "Invalid v (latitude) value\n"},
+        {"an east past int", {"682", "154", "99999999999"}, false, "Invalid u (longitude) value\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failure_of([&] { validate_rectangle(rectangle_of(c.arguments, c.degree)); }), c.message);
+    }
+    // A number followed by text keeps its number, as callers may rely on it.
+    CellRectangle cells = rectangle_of({"682abc", "154"}, false);
+    EXPECT_EQ(cells.west, 682);
+    EXPECT_EQ(int_value("12", "width", 0, 20), 12);
+    EXPECT_EQ(failure_of([] { int_value("-5", "texture width", 0, INT_MAX); }), "Invalid texture width: -5\n");
+    EXPECT_EQ(failure_of([] { int_value("abc", "texture width", 0, INT_MAX); }), "Invalid texture width: abc\n");
 }
 
 TEST(RunProgram, EveryFailureIsAMessageAndStatusOne)

@@ -485,7 +485,7 @@ TEST(CheckCommandLine, DefaultsFollowTheWorkingDirectory)
     EXPECT_EQ(picture.pixels, 4);
     EXPECT_EQ(options_of({"-j", "3"}).jobs, 3);
     EXPECT_EQ(options_of({"-j", "100000"}).jobs, MAX_JOBS);
-    EXPECT_EQ(options_of({"-j", "99999999999"}).jobs, MAX_JOBS);
+    EXPECT_EQ(failure_of([&] { options_of({"-j", "99999999999"}); }), "Invalid number of jobs: 99999999999\n");
     EXPECT_EQ(failure_of([&] { options_of({"-j", "0"}); }), "Invalid number of jobs: 0\n");
     EXPECT_EQ(failure_of([&] { options_of({"-p", "0"}); }), "Invalid number of pixels: 0\n");
 }

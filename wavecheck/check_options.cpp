@@ -6,6 +6,7 @@
 #include "source_format.h"
 
 #include <algorithm>
+#include <climits>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -54,9 +55,7 @@ CheckOptions read_check_command_line(int argc, char** argv)
          [&](const char* value) { options.picture = value; }},
         {"p", "pixels", true, "Pixels per subcell in the picture (default 8)",
          [&](const char* value) {
-             options.pixels = lenient_int(value);
-             if (options.pixels < 1)
-                 throw Failure("Invalid number of pixels: %s\n", value);
+             options.pixels = int_value(value, "number of pixels", 1, INT_MAX);
          }},
         {"g", "grid", false, "Draw cell borders and cell numbers in the picture",
          [&](const char*) { options.grid = true; }},

@@ -270,6 +270,8 @@ bool SourceReader::read_vtp_block(SourceCell& cell)
                     return false;
                 if (!vtp::WIDE_POINT_WIDTH.match(line, n))
                     return broken_at("the first point's VTPWidePointWidth", line);
+                if (n[0] < 0)
+                    violation("a width of 0 or more", shown(line));
             }
         }
         cell.coastline.push_back(std::move(polyline));

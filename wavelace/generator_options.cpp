@@ -5,6 +5,7 @@
 #include "options.h"
 #include "source_format.h"
 
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -17,7 +18,7 @@ std::vector<Option> option_table(GeneratorOptions& options)
         {"s", "split-bgl", false, "Split BGL files", [&](const char*) { options.split_bgl = true; }},
         {"d", "degree", false, "Specify range in degree", [&](const char*) { options.degree = true; }},
         {"l", "landwidth", true, "Cell distance from shoreline to be filled with land texture",
-         [&](const char* value) { options.landwidth = lenient_int(value); }},
+         [&](const char* value) { options.landwidth = int_value(value, "landwidth", INT_MIN, INT_MAX); }},
         {"t", "texture-name", true, "Specify VTP texture name",
          [&](const char* value) {
              if (!is_safe_texture_name(value))
@@ -25,7 +26,7 @@ std::vector<Option> option_table(GeneratorOptions& options)
              options.texture_name = value;
          }},
         {"w", "texture-width", true, "Specify VTP texture width",
-         [&](const char* value) { options.texture_width = lenient_int(value); }},
+         [&](const char* value) { options.texture_width = int_value(value, "texture width", 0, INT_MAX); }},
         jobs_option("Number of cells processed at once (default: one per core)", options.jobs),
     };
 }
