@@ -1,6 +1,7 @@
 #include "box_file.h"
 
 #include "failure.h"
+#include "input_file.h"
 
 #include <charconv>
 #include <cstdio>
@@ -24,12 +25,14 @@ std::string box_text(const BBox& box)
 std::optional<BBox> read_box_file(const std::string& directory)
 {
     std::string path = directory.empty() ? BOX_FILE_NAME : directory + "/" + BOX_FILE_NAME;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
+    InputFile input = open_input_file(path);
+    if (input.kind == InputFile::Kind::Missing)
         return std::nullopt;
+    if (input.kind == InputFile::Kind::Other)
+        throw Failure("Not a regular file: %s\n", path.c_str());
     double w = 0, e = 0, s = 0, n = 0;
     char rest = 0;
-    int read = std::fscanf(file.get(), "%lf %lf %lf %lf %c", &w, &e, &s, &n, &rest);
+    int read = input.file ? std::fscanf(input.file.get(), "%lf %lf %lf %lf %c", &w, &e, &s, &n, &rest) : 0;
     if (read != 4 || !(w < e && s < n && w >= -360 && e <= 720 && s >= -90 && n <= 90))
         throw Failure("Invalid box file: %s\n", path.c_str());
     return BBox(w, e, s, n);

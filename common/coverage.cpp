@@ -32,6 +32,24 @@ LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& le
     return LongitudeFrame::From0To360;
 }
 
+std::string frame_warnings(const LevelSet& levels, LongitudeFrame frame, const std::string& directory)
+{
+    std::string warnings;
+    bool west_frame = frame == LongitudeFrame::From180West;
+    for (int k = 1; k <= LEVELS; ++k) {
+        const std::vector<BBox>& boxes = levels.ring_boxes(k);
+        bool outside = std::any_of(boxes.begin(), boxes.end(),
+                                   [&](const BBox& box) { return west_frame ? box.east > 180 : box.west < 0; });
+        if (outside)
+            append_format(warnings,
+                          "Warning: %s holds rings outside the longitudes %s of the level files; "
+                          "what lies %s is left out\n",
+                          (directory.empty() ? level_file_name(k) : directory + "/" + level_file_name(k)).c_str(),
+                          west_frame ? "-180..180" : "0..360", west_frame ? "east of 180 degrees" : "west of 0 degrees");
+    }
+    return warnings;
+}
+
 std::string past_box_warning(const std::vector<std::pair<int, int>>& cells, LongitudeFrame frame, const BBox& extracted)
 {
     BBox inside(extracted.west - BBox::TOLERANCE, extracted.east + BBox::TOLERANCE, extracted.south - BBox::TOLERANCE,

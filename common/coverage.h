@@ -16,6 +16,11 @@
 // reaches west of 0 degrees.
 LongitudeFrame frame_of(const std::optional<BBox>& extracted, const LevelSet& levels);
 
+// "Warning: FILE holds rings outside the longitudes ..." for each level file
+// of directory whose rings reach out of the frame, where no cell lies: west of
+// 0 degrees in 0..360, east of 180 in -180..180. Empty when none does.
+std::string frame_warnings(const LevelSet& levels, LongitudeFrame frame, const std::string& directory);
+
 // "Warning: cells ... reach past the extracted box ..." for those of the cells
 // that do not lie inside it; empty when all do.
 std::string past_box_warning(const std::vector<std::pair<int, int>>& cells, LongitudeFrame frame, const BBox& extracted);

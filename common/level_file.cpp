@@ -1,6 +1,7 @@
 #include "level_file.h"
 
 #include "failure.h"
+#include "input_file.h"
 #include "output_file.h"
 #include "parallel.h"
 
@@ -304,11 +305,13 @@ std::string level_file_name(int level)
 
 Rings read_level_file(const std::string& path, int jobs)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
+    InputFile input = open_input_file(path);
+    if (input.kind == InputFile::Kind::Other)
+        throw Failure("Not a regular file: %s\n", path.c_str());
+    if (input.kind != InputFile::Kind::Regular)
         throw Failure("Can't open file: %s\n", path.c_str());
     std::string text;
-    if (!read_whole_file(file.get(), text))
+    if (!read_whole_file(input.file.get(), text))
         throw Failure("Can't open file: %s\n", path.c_str());
     return parse_level_file(text, path, jobs);
 }

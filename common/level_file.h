@@ -18,8 +18,9 @@ std::string level_file_name(int level);
 
 // The rings as stored, every one an outer ring; rings of fewer than three
 // vertices are left out. Coordinates must be finite, longitudes within
-// -360..720 and latitudes within -90..90. "Can't open file: %s", or
-// "Invalid level file: %s, line %d: ..." naming what is wrong. With jobs above
+// -360..720 and latitudes within -90..90. "Can't open file: %s", "Not a
+// regular file: %s" for a pipe or a device, or "Invalid level file: %s, line
+// %d: ..." naming what is wrong. With jobs above
 // 1 a file written the way write_level_file writes is read on that many
 // threads; the result is the same.
 Rings read_level_file(const std::string& path, int jobs = 1);

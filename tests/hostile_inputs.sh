@@ -78,6 +78,15 @@ check "a latitude that is no number" 1 "Invalid v (latitude) value" "" "$bin/wav
 for width in abc -5 99999999999; do
     check "a texture width of $width" 1 "Invalid texture width: $width" "" "$bin/wavelace -w $width -d 139.8 35.55"
 done
+check "a level file that is a pipe without a writer" 1 "Not a regular file: level3.gpc" \
+    "mv level3.gpc keep; mkfifo level3.gpc" \
+    "timeout 20 $bin/wavelace -d 139.8 35.55; status=\$?; rm level3.gpc; mv keep level3.gpc; exit \$status"
+check "a level file that is endless zeros" 1 "Not a regular file: level2.gpc" \
+    "mv level2.gpc keep; ln -s /dev/zero level2.gpc" \
+    "timeout 20 $bin/wavelace -d 139.8 35.55; status=\$?; rm level2.gpc; mv keep level2.gpc; exit \$status"
+check "a box file that is a pipe without a writer" 1 "Not a regular file: levels.box" \
+    "mv levels.box keep; mkfifo levels.box" \
+    "timeout 20 $bin/wavelace -d 139.8 35.55; status=\$?; rm levels.box; mv keep levels.box; exit \$status"
 check "a landwidth that is no number" 1 "Invalid landwidth: wide" "" "$bin/wavelace -l wide -d 139.8 35.55"
 check "a coordinate of 1e224 in a level file" 1 \
     "Invalid level file: level1.gpc, line 3: the point lies outside longitudes -360..720 and latitudes -90..90" \
@@ -93,6 +102,13 @@ check "a source that cannot be created after the other was written" 1 "Can't cre
 check "a build script that cannot be written" 1 "Can't open file: compile.bat" \
     "mv compile.bat keep; mkdir compile.bat" \
     "$bin/wavelace -d 139.8 35.55; status=\$?; rmdir compile.bat; mv keep compile.bat; exit \$status"
+
+# wavecheck
+check "an empty level directory" 1 "Invalid level directory: an empty name" "" "$bin/wavecheck -l ''"
+check "an empty picture name" 1 "Invalid picture file: an empty name" "" "$bin/wavecheck -o ''"
+check "a level file that is a dangling link" 1 "Can't open file: ./level1.gpc" \
+    "mv level1.gpc keep; ln -s nowhere level1.gpc" \
+    "$bin/wavecheck; status=\$?; rm level1.gpc; mv keep level1.gpc; exit \$status"
 
 echo "$((cases - failures)) passed, $failures failed"
 [ $failures -eq 0 ]

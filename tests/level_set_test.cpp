@@ -1,3 +1,4 @@
+#include "coverage.h"
 #include "fixtures.h"
 #include "level_set.h"
 
@@ -57,4 +58,20 @@ TEST(LevelSet, MissingLevelFileStopsTheLoad)
     ScopedWorkDir dir;
     write_levels({{}});
     EXPECT_EQ(failure_of([] { load_levels(); }), "Can't open file: level2.gpc\n");
+}
+
+TEST(Coverage, LevelFilesWithRingsOutsideTheirFrameAreNamed)
+{
+    Points west_of_0 = box_points(-2, -1, 50, 51), east_of_180 = box_points(200, 201, 50, 51);
+    Points around_0 = box_points(-1, 1, 50, 51), in_both = box_points(10, 11, 50, 51);
+    LevelSet mixed = make_levels({{west_of_0, east_of_180}, {in_both}});
+    EXPECT_EQ(frame_of(std::nullopt, mixed), LongitudeFrame::From180West);
+    EXPECT_EQ(frame_warnings(mixed, LongitudeFrame::From180West, "run"),
+              "Warning: run/level1.gpc holds rings outside the longitudes -180..180 of the level files; what lies "
+              "east of 180 degrees is left out\n");
+    EXPECT_EQ(frame_warnings(make_levels({{}, {around_0}}), LongitudeFrame::From0To360, ""),
+              "Warning: level2.gpc holds rings outside the longitudes 0..360 of the level files; what lies west of 0 "
+              "degrees is left out\n");
+    EXPECT_EQ(frame_warnings(make_levels({{in_both, around_0}}), LongitudeFrame::From180West, ""), "");
+    EXPECT_EQ(frame_warnings(make_levels({{in_both, east_of_180}}), LongitudeFrame::From0To360, ""), "");
 }

@@ -15,10 +15,10 @@ namespace {
 
 const char* const SYNOPSIS = "[SOURCE...]";
 
-bool is_file(const std::string& path)
+bool exists(const std::string& path)
 {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return lstat(path.c_str(), &status) == 0;
 }
 
 } // namespace
@@ -43,6 +43,9 @@ CheckOptions read_check_command_line(int argc, char** argv)
     std::vector<Option> table = {
         {"l", "levels", true, "Compare with the level files in DIR (default: here, when level1.gpc is)",
          [&](const char* value) {
+             // An empty directory would compare with nothing, and a corrupted mask pass.
+             if (*value == '\0')
+                 throw Failure("Invalid level directory: an empty name\n");
              options.levels = value;
              levels_given = true;
          }},
@@ -52,7 +55,11 @@ CheckOptions read_check_command_line(int argc, char** argv)
              levels_given = true;
          }},
         {"o", "picture", true, "Draw a PNG picture of the sources into FILE",
-         [&](const char* value) { options.picture = value; }},
+         [&](const char* value) {
+             if (*value == '\0')
+                 throw Failure("Invalid picture file: an empty name\n");
+             options.picture = value;
+         }},
         {"p", "pixels", true, "Pixels per subcell in the picture (default 8)",
          [&](const char* value) {
              options.pixels = int_value(value, "number of pixels", 1, INT_MAX);
@@ -62,7 +69,9 @@ CheckOptions read_check_command_line(int argc, char** argv)
         jobs_option("Number of cells compared at once (default: one per core)", options.jobs),
     };
     options.sources = parse_options(argc, argv, table, SYNOPSIS);
-    if (!levels_given && is_file(level_file_name(1)))
+    // Anything named level1.gpc, a dangling link or a directory too, is compared
+    // with, so that it fails to read rather than pass for no level files.
+    if (!levels_given && exists(level_file_name(1)))
         options.levels = ".";
     if (options.sources.empty())
         options.sources = sources_in(".");

@@ -288,6 +288,7 @@ int run_check(const CheckOptions& options, std::FILE* out)
         std::optional<BBox> extracted = read_box_file(options.levels);
         LevelSet loaded = load_levels(options.levels, options.jobs);
         frame = frame_of(extracted, loaded);
+        std::fputs(frame_warnings(loaded, frame, options.levels).c_str(), stderr);
         // The sources cannot know the coast past the box; nor can the comparison.
         if (extracted)
             std::fputs(past_box_warning(cells, frame, *extracted).c_str(), stderr);

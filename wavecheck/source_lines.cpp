@@ -1,18 +1,16 @@
 #include "source_lines.h"
 
 #include "failure.h"
-
-#include <sys/stat.h>
+#include "input_file.h"
 
 Lines::Lines(const std::string& path) : path_(path)
 {
-    // Sources are read twice, and opening a pipe with no writer would wait forever.
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+    InputFile input = open_input_file(path);
+    if (input.kind == InputFile::Kind::Other)
         throw Failure("Not a regular file, which wavecheck reads twice: %s\n", path.c_str());
-    file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_ || fstat(fileno(file_.get()), &status) != 0 || !S_ISREG(status.st_mode))
+    if (input.kind != InputFile::Kind::Regular)
         throw Failure("Can't open file: %s\n", path.c_str());
+    file_ = std::move(input.file);
 }
 
 Lines::Lines(Text text) : buffer_(std::move(text.bytes)) {}

@@ -19,6 +19,7 @@ void generate_sources(const CellRectangle& cells, const GeneratorOptions& option
     std::fprintf(stderr, "\n");
     std::optional<BBox> extracted = read_box_file();
     LongitudeFrame frame = frame_of(extracted, loaded);
+    std::fputs(frame_warnings(loaded, frame, "").c_str(), stderr);
     std::fputs(coverage_warnings(cells, frame, extracted, loaded).c_str(), stderr);
 
     BBox global_box = cells_extent(cells, frame);
