@@ -161,6 +161,11 @@ TEST(SourceReading, EveryDepartureFromTheLayoutIsReportedWhereItIs)
          {"f.asm:3098: expected a point inside the cell, 4080..12240, found \"\\t\\t\\tVTPWidePoint 12241, 0, 6386, 0\""}},
         {"a first point without its width", vtp, "\t\t\tVTPWidePointWidth 80", nullptr,
          {"f.asm:3097: expected the first point's VTPWidePointWidth, found \"\\t\\t\\tVTPWidePoint 12131, 0, 6386, 0\""}},
+        {"a negative width", vtp, "\t\t\tVTPWidePointWidth 80", "\t\t\tVTPWidePointWidth -80",
+         {"f.asm:3097: expected a width of 0 or more, found \"\\t\\t\\tVTPWidePointWidth -80\""}},
+        {"a width past int", vtp, "\t\t\tVTPWidePointWidth 80", "\t\t\tVTPWidePointWidth 99999999999",
+         {"f.asm:3097: expected the first point's VTPWidePointWidth, found "
+          "\"\\t\\t\\tVTPWidePointWidth 99999999999\""}},
         {"the cell's area in another place", vtp, "\tVTPDataArea 1, 1, 10, 26", "\tVTPDataArea 1, 1, 11, 26",
          {"f.asm:3089: expected the area of cell 682:154 at 10, 26, found one at 11, 26"}},
         {"a texture name with a quote", vtp, "\tVTPTextureName \"1029\"", "\tVTPTextureName \"10\"29\"",
@@ -171,6 +176,11 @@ TEST(SourceReading, EveryDepartureFromTheLayoutIsReportedWhereItIs)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(violations_of(with_line(c.file, c.line, c.replacement)), c.messages);
     }
+    // A file cut just before its last newline.
+    std::string cut = lwm.substr(0, lwm.size() - 1);
+    int last_line = static_cast<int>(std::count(cut.begin(), cut.end(), '\n')) + 1;
+    EXPECT_THAT(violations_of(cut), ElementsAre("f.asm:" + std::to_string(last_line) +
+                                                ": expected a newline after ;EOF, found the end of the file"));
 }
 
 TEST(SourceReading, ACellListedTwiceAndATruncatedFile)

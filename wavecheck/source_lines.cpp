@@ -58,6 +58,7 @@ bool Lines::next(std::string_view& line)
     }
     ended_ = offset_ >= buffer_.size();
     // The last line, without its newline.
+    unterminated_ = !ended_;
     line = last_ = ended_ ? std::string_view() : std::string_view(buffer_).substr(offset_);
     offset_ = buffer_.size();
     return !ended_;

@@ -29,6 +29,8 @@ public:
         --number_;
     }
     int number() const { return number_; }
+    // Whether the last line read ends the text without a newline.
+    bool unterminated() const { return unterminated_; }
 
 private:
     // Reads the next window of the file after what is left unread; false at its end.
@@ -41,5 +43,6 @@ private:
     std::string_view last_;
     bool put_back_ = false;
     bool ended_ = false;
+    bool unterminated_ = false;
     int number_ = 0;
 };

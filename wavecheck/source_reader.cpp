@@ -360,6 +360,8 @@ void SourceReader::finish()
             return;
         }
     }
+    if (lines_.unterminated())
+        violation("a newline after ;EOF", "the end of the file");
     std::string_view line;
     if (lines_.next(line))
         violation("the end of the file after ;EOF", shown(line));

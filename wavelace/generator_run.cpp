@@ -4,6 +4,7 @@
 #include "output_files.h"
 
 #include "box_file.h"
+#include "failure.h"
 #include "coverage.h"
 #include "level_set.h"
 
@@ -42,8 +43,14 @@ void generate_sources(const CellRectangle& cells, const GeneratorOptions& option
             return;
         }
         BBox box = cell_box(u, v, frame);
-        outputs.lwm().add_cell(u, v, box, std::move(cell.output->lwm));
-        outputs.vtp().add_cell(u, v, box, std::move(cell.output->vtp));
+        try {
+            outputs.lwm().add_cell(u, v, box, std::move(cell.output->lwm));
+            outputs.vtp().add_cell(u, v, box, std::move(cell.output->vtp));
+        } catch (const Failure&) {
+            // A full disk's message on a line of its own, not after the cell's number.
+            std::fprintf(stderr, "\n");
+            throw;
+        }
         std::fprintf(stderr, "\n");
         outputs.cell_done(u, v);
     });
