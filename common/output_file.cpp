@@ -1,12 +1,14 @@
 #include "output_file.h"
 
 #include "failure.h"
+#include "interruption.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -14,6 +16,15 @@
 #include <unistd.h>
 
 namespace {
+
+// Between an output's name and the eight hexadecimal digits of its temporary.
+constexpr const char* TEMPORARY_MARK = ".tmp-";
+
+void discard_temporary(const std::string& temporary)
+{
+    unlink(temporary.c_str());
+    remove_temporary(temporary);
+}
 
 bool names_other_than_regular_file(const std::string& path)
 {
@@ -27,11 +38,16 @@ int create_temporary(const std::string& path, std::string& temporary)
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".tmp-%08x", static_cast<unsigned>(random()));
+        std::snprintf(suffix, sizeof suffix, "%s%08x", TEMPORARY_MARK, static_cast<unsigned>(random()));
         temporary = path + suffix;
+        // Listed before it exists, so that a signal never leaves it behind.
+        add_temporary(temporary);
         int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0)
             return fd;
+        remove_temporary(temporary);
+        if (errno != EEXIST)
+            return -1;
     }
     return -1;
 }
@@ -48,7 +64,7 @@ OutputFile::OutputFile(const std::string& path, const char* open_failure) : path
             file_ = fdopen(fd, "wb");
             if (!file_) {
                 ::close(fd);
-                unlink(temporary_.c_str());
+                discard_temporary(temporary_);
             }
         }
         if (!file_)
@@ -63,7 +79,7 @@ OutputFile::~OutputFile()
     if (file_)
         std::fclose(file_);
     if (!temporary_.empty())
-        unlink(temporary_.c_str());
+        discard_temporary(temporary_);
 }
 
 void OutputFile::write(const void* bytes, std::size_t count)
@@ -171,8 +187,10 @@ void OutputFile::commit()
         close();
     if (temporary_.empty())
         return;
+    CommitGuard guard;
     if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
         write_failed();
+    remove_temporary(temporary_);
     temporary_.clear();
 }
 
@@ -204,7 +222,7 @@ void OutputFile::replace_front(std::size_t old_length, const std::string& front)
         ::close(old_fd);
         write_failed();
     }
-    unlink(old_temporary.c_str());
+    discard_temporary(old_temporary);
     try {
         write(front.data(), front.size());
         copy_from(old_fd, static_cast<long>(old_length), static_cast<std::size_t>(status.st_size) - old_length);
@@ -234,9 +252,27 @@ void OutputBatch::adopt(std::unique_ptr<OutputFile> file)
 
 void OutputBatch::commit()
 {
+    CommitGuard guard;
     for (const std::unique_ptr<OutputFile>& file : files_)
         file->commit();
     files_.clear();
+}
+
+void remove_stale_temporaries(const std::string& directory, const std::function<bool(const std::string&)>& is_output)
+{
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
+    if (!dir)
+        return;
+    const std::string mark = TEMPORARY_MARK;
+    while (const dirent* entry = readdir(dir.get())) {
+        std::string name = entry->d_name;
+        std::size_t at = name.rfind(mark);
+        if (at == std::string::npos || name.size() != at + mark.size() + 8 ||
+            name.find_first_not_of("0123456789abcdef", at + mark.size()) != std::string::npos ||
+            !is_output(name.substr(0, at)))
+            continue;
+        unlink((directory + "/" + name).c_str());
+    }
 }
 
 void write_standard_output(const std::string& text)

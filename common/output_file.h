@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 // as /dev/stdout) is written directly. Every failure is a Failure:
 // "<open_failure>: <path>" when it cannot be created, "Can't write file: <path>"
 // when a write, the close or the rename fails, so that a full disk never
-// passes for success. An uncommitted temporary file is removed on destruction.
+// passes for success. An uncommitted temporary file is removed on destruction,
+// or by the signal that ends the run (interruption.h).
 class OutputFile {
 public:
     // open_failure is "Can't open file" or "Can't create file".
@@ -66,6 +68,11 @@ public:
 private:
     std::vector<std::unique_ptr<OutputFile>> files_;
 };
+
+// Removes from directory the temporary files that runs which could not clean
+// up (SIGKILL, a power loss) left of their outputs: NAME.tmp-XXXXXXXX for the
+// names is_output takes. Only for a directory its run holds (DirectoryLock).
+void remove_stale_temporaries(const std::string& directory, const std::function<bool(const std::string&)>& is_output);
 
 // Writes to standard output; "Can't write standard output" when that fails.
 void write_standard_output(const std::string& text);

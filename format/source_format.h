@@ -18,6 +18,9 @@ enum class SourceKind { Lwm, Vtp };
 
 // ---- File names
 
+// The build script that compiles a run's sources.
+constexpr const char* BUILD_SCRIPT_NAME = "compile.bat";
+
 // "lwm_U_V.asm" for one cell, "lwm_W_N_E_S.asm" for a rectangle; "vtp_..." likewise.
 std::string cell_source_name(SourceKind kind, int u, int v);
 std::string rectangle_source_name(SourceKind kind, const CellRectangle& cells);

@@ -1,6 +1,7 @@
 #include "output_files.h"
 
 #include "failure.h"
+#include "interruption.h"
 
 #include <cstdio>
 
@@ -22,7 +23,7 @@ std::unique_ptr<OutputFile> stream_file(const std::string& name)
 } // namespace
 
 OutputFiles::OutputFiles(const GeneratorOptions& options, const CellRectangle& cells, const BBox& area)
-    : options_(options), cells_(cells), area_(area), script_("compile.bat", "Can't open file")
+    : options_(options), cells_(cells), area_(area), script_(BUILD_SCRIPT_NAME, "Can't open file")
 {
     replace_writers();
     if (options_.split_bgl)
@@ -73,6 +74,8 @@ void OutputFiles::commit()
     if (!options_.split_bgl)
         write_sources(rectangle_source_name(SourceKind::Lwm, cells_), rectangle_source_name(SourceKind::Vtp, cells_));
     script_.close();
+    // The renames of a run, compile.bat last, happen whole: a signal waits for them.
+    CommitGuard guard;
     sources_.commit();
     script_.commit();
 }

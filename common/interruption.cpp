@@ -1,0 +1,112 @@
+#include "interruption.h"
+
+#include "failure.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace {
+
+struct Temporaries {
+    std::mutex mutex;
+    std::unordered_set<std::string> paths;
+};
+
+Temporaries& temporaries()
+{
+    static Temporaries all;
+    return all;
+}
+
+std::recursive_mutex& commit_mutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+sigset_t catchable_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&set, signal);
+    return set;
+}
+
+} // namespace
+
+void add_temporary(const std::string& path)
+{
+    std::lock_guard<std::mutex> hold(temporaries().mutex);
+    temporaries().paths.insert(path);
+}
+
+void remove_temporary(const std::string& path)
+{
+    std::lock_guard<std::mutex> hold(temporaries().mutex);
+    temporaries().paths.erase(path);
+}
+
+CommitGuard::CommitGuard()
+{
+    commit_mutex().lock();
+}
+
+CommitGuard::~CommitGuard()
+{
+    commit_mutex().unlock();
+}
+
+SignalCleanup::SignalCleanup()
+{
+    sigset_t set = catchable_signals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    thread_ = std::thread([this, set] {
+        int signal = 0;
+        if (sigwait(&set, &signal) != 0 || stopping_)
+            return;
+        // Both stay locked until the end: no commit starts and no temporary is
+        // made after these are removed.
+        commit_mutex().lock();
+        temporaries().mutex.lock();
+        for (const std::string& path : temporaries().paths)
+            unlink(path.c_str());
+        // Ends the program as the signal would have, with its status.
+        std::signal(signal, SIG_DFL);
+        sigset_t one;
+        sigemptyset(&one);
+        sigaddset(&one, signal);
+        pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+        raise(signal);
+        _exit(128 + signal);
+    });
+}
+
+SignalCleanup::~SignalCleanup()
+{
+    stopping_ = true;
+    pthread_kill(thread_.native_handle(), SIGTERM);
+    thread_.join();
+}
+
+DirectoryLock::DirectoryLock(const std::string& directory)
+{
+    fd_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw Failure("Can't open file: %s\n", directory.c_str());
+    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        close(fd_);
+        throw Failure("Another run is writing in %s; try again when it has ended\n",
+                      directory == "." ? "this directory" : directory.c_str());
+    }
+}
+
+DirectoryLock::~DirectoryLock()
+{
+    close(fd_);
+}
