@@ -1,4 +1,7 @@
-// The whole cell pipeline on fuzzed shorelines of four levels.
+// The whole cell pipeline on fuzzed shorelines of four levels. The shorelines
+// gather around a block of 4 x 4 subcells, so that most of the cell takes the
+// uniform-quarter shortcut and an input costs some fifty clips instead of a
+// thousand coastal subcells'.
 
 #include "cell_pipeline.h"
 #include "clip.h"
@@ -8,13 +11,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static CellProcessor processor;
     const BBox cell = cell_box(682, 154);
+    const BBox block = block_box(cell, 12, 16, 4);
     try {
         LevelSet levels;
         size_t part = size / LEVELS;
         for (int k = 1; k <= LEVELS; ++k)
-            levels.set_level(k, normalize_even_odd(fuzzed_rings(data + (k - 1) * part, part, cell)));
-        process_cell(levels.clip(cell), 682, 154, LongitudeFrame::From0To360, GeneratorOptions());
+            levels.set_level(k, normalize_even_odd(fuzzed_rings(data + (k - 1) * part, part, block)));
+        processor.process(levels.clip(cell), 682, 154, LongitudeFrame::From0To360, GeneratorOptions());
     } catch (const Failure&) {
     }
     return 0;

@@ -19,25 +19,28 @@ findings=build-fuzz/findings
 mkdir -p "$findings"
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer)
-# GEOS is built without frame pointers: the clip target, which reaches the leak
-# GEOS makes inside itself most often, unwinds each allocation the slow way, a
-# few frames deep, so that the leak's suppression can see where it was made.
-# That slows it down; the cell target keeps its speed.
-geos_unwinding="fast_unwind_on_malloc=0:malloc_context_size=8"
+# GEOS is built without frame pointers, so the suppression of the leak GEOS
+# makes inside its rectangle clip needs each allocation unwound the slow way,
+# which made the clip target ten times slower (19 runs a second). It runs with
+# leak detection off instead, and explores; the cell target clips the same way
+# with leak detection on, and the sanitizer suite checks every clip test for
+# leaks.
 pids=()
 targets=(gshhs_reader level_file clip cell options source)
 for target in "${targets[@]}"; do
     # The seeds stay as they are; what the run learns goes to a corpus of its own.
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
-    unwinding=""
-    [ "$target" = clip ] && unwinding=$geos_unwinding
-    # A coastline source of one cell is some 80 KB.
+    leaks=1
+    [ "$target" = clip ] && leaks=0
+    # A coastline source of one cell is some 80 KB; rings to clip stay small
+    # (64 points), so that each input costs milliseconds, not seconds.
     max_len=65536
     [ "$target" = source ] && max_len=131072
-    ASAN_OPTIONS=$unwinding build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
-        -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 -artifact_prefix="$findings/$target-" \
-        >"$findings/$target.log" 2>&1 &
+    [ "$target" = clip ] || [ "$target" = cell ] && max_len=192
+    build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
+        -detect_leaks=$leaks -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
+        -artifact_prefix="$findings/$target-" >"$findings/$target.log" 2>&1 &
     pids+=($!)
 done
 failed=0
