@@ -1,3 +1,4 @@
+#include "grid.h"
 #include "level_comparison.h"
 
 #include <gmock/gmock.h>
@@ -62,4 +63,26 @@ TEST(BorderEnds, APolylineThatLeavesACellGoesOnInItsNeighbour)
             EXPECT_EQ(found[k].second, c.broken[k].second);
         }
     }
+}
+
+TEST(BorderEnds, AShoreAlongTheBorderNeedsNoContinuation)
+{
+    const BBox cell = cell_box(593, 221);
+    const double unit = CELL_WIDTH / COASTLINE_UNITS, reach = 1.5 * unit;
+    auto ring = [](std::vector<Point> points) { return Ring{std::move(points), false}; };
+    // An islet whose west side lies on the cell's west border, 20 units high.
+    const double south = cell.north - 4200 * CELL_HEIGHT / COASTLINE_UNITS, north = south + 20 * CELL_HEIGHT / COASTLINE_UNITS;
+    LevelSet islet;
+    islet.set_level(1, {ring({{cell.west, south}, {cell.west + 28 * unit, south}, {cell.west + 28 * unit, north},
+                              {cell.west, north}})});
+    // The same shore going on past the border.
+    LevelSet across;
+    across.set_level(1, {ring({{cell.west - 10 * unit, south}, {cell.west + 28 * unit, south},
+                               {cell.west + 28 * unit, north}, {cell.west - 10 * unit, north}})});
+    CoastlinePoint at_south = coastline_point(cell, {cell.west, south});
+    ASSERT_EQ(at_south.x, COASTLINE_OFFSET);
+    EXPECT_TRUE(runs_along_border(islet, cell, at_south, reach));
+    EXPECT_FALSE(runs_along_border(across, cell, at_south, reach));
+    // An end where no shoreline touches the border at all still needs its neighbour.
+    EXPECT_FALSE(runs_along_border(islet, cell, {COASTLINE_OFFSET, at_south.y + 400}, reach));
 }

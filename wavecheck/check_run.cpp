@@ -304,7 +304,11 @@ int run_check(const CheckOptions& options, std::FILE* out)
             read_cells(lwm, vtp, row_levels ? &*row_levels : nullptr, frame, options.jobs, picture.get(), out, totals);
     }
 
+    // A coastline unit and a half: where a polyline's end can lie off its shore.
+    const double reach = 1.5 * CELL_WIDTH / COASTLINE_UNITS;
     for (const auto& [cell, end] : ends.broken()) {
+        if (levels && runs_along_border(*levels, cell_box(cell.first, cell.second, frame), end, reach))
+            continue;
         std::fprintf(out, "Cell[%s]: the polyline that ends at %d, %d on the cell border does not continue in the "
                           "neighbouring cell\n",
                      cell_name(cell.first, cell.second).c_str(), end.x, end.y);

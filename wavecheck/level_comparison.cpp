@@ -1,6 +1,7 @@
 #include "level_comparison.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -84,6 +85,43 @@ CellComparison compare_cell(const LevelSet& cell_levels, const BBox& cell, const
     double unit = (cell.east - cell.west) / COASTLINE_UNITS;
     result.wrong_side_segments = wrong_side_segments(degrees, cell_levels, SIDE_OFFSET_UNITS * unit, true);
     return result;
+}
+
+bool runs_along_border(const LevelSet& levels, const BBox& cell, const CoastlinePoint& end, double reach)
+{
+    const Point p = coastline_degrees(cell, end);
+    const double rounding = 1e-9;
+    int dx = end.x == LOW ? -1 : end.x == HIGH ? 1 : 0;
+    int dy = end.y == LOW ? 1 : end.y == HIGH ? -1 : 0; // units run south, latitudes north
+    // How far past the border toward the neighbour a point lies; negative inside.
+    auto past = [&](const Point& q) {
+        double most = -1e300;
+        if (dx != 0)
+            most = std::max(most, dx < 0 ? cell.west - q.x : q.x - cell.east);
+        if (dy != 0)
+            most = std::max(most, dy > 0 ? q.y - cell.north : cell.south - q.y);
+        return most;
+    };
+    bool along = false;
+    for (int k = 1; k <= LEVELS; ++k)
+        for (const Ring& ring : levels.level(k)) {
+            const std::vector<Point>& v = ring.points;
+            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                double a = past(v[j]), b = past(v[i]);
+                if (a < -reach && b < -reach)
+                    continue;
+                Point d = v[i] - v[j];
+                double length2 = d.x * d.x + d.y * d.y;
+                double t = length2 == 0 ? 0 : std::clamp(((p.x - v[j].x) * d.x + (p.y - v[j].y) * d.y) / length2, 0.0, 1.0);
+                Point nearest = v[j] + d * t;
+                if (std::hypot(nearest.x - p.x, nearest.y - p.y) > reach)
+                    continue;
+                if (a > rounding || b > rounding)
+                    return false; // it goes on into the neighbour
+                along = along || (std::fabs(a) <= rounding && std::fabs(b) <= rounding);
+            }
+        }
+    return along;
 }
 
 std::vector<BorderEnds::End> BorderEnds::on_border(const std::vector<SourcePolyline>& coastline)
