@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,8 +20,13 @@ void parallel_for(std::size_t count, int jobs, const std::function<void(std::siz
         }
     };
     std::vector<std::thread> threads;
-    for (int t = 1; t < jobs && static_cast<std::size_t>(t) < count; ++t)
-        threads.emplace_back(worker);
+    for (int t = 1; t < jobs && static_cast<std::size_t>(t) < count; ++t) {
+        try {
+            threads.emplace_back(worker);
+        } catch (const std::system_error&) {
+            break; // the threads there are do the same work
+        }
+    }
     worker();
     for (std::thread& thread : threads)
         thread.join();
