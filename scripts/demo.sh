@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/setup.sh
 scripts/build.sh
 root=$(pwd)
 out=${1:-demo-output}

@@ -15,5 +15,6 @@ if [ "${1:-}" = "--sanitize" ]; then
     ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
     exit
 fi
+scripts/setup.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
