@@ -319,28 +319,14 @@ std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings)
     return groups;
 }
 
-// Whether the segment ab passes through the box's open interior. An edge that
+// Whether the segment ab may pass through the box's open interior. An edge that
 // lies on the box's border does not; any other edge that comes within a
 // rounding error of the box is taken to pass through, so that a "no" is sure.
 bool enters_interior(const Point& a, const Point& b, const BBox& box)
 {
     if ((a.x == b.x && (a.x == box.west || a.x == box.east)) || (a.y == b.y && (a.y == box.south || a.y == box.north)))
         return false;
-    double margin = 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1);
-    double t0 = 0, t1 = 1;
-    auto slab = [&](double p, double d, double low, double high) {
-        low -= margin;
-        high += margin;
-        if (d == 0)
-            return p > low && p < high;
-        double ta = (low - p) / d, tb = (high - p) / d;
-        if (ta > tb)
-            std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        return t0 < t1;
-    };
-    return slab(a.x, b.x - a.x, box.west, box.east) && slab(a.y, b.y - a.y, box.south, box.north);
+    return segment_meets_box(a, b, box, 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1));
 }
 
 // When no edge of the group passes through the box, the box lies wholly inside
@@ -388,10 +374,13 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
         return;
     bool covers = false;
     if (shortcuts.inside_or_outside && box_inside_or_outside(group, box, covers)) {
-        // The box as the clip returns it for an area that covers it.
-        if (covers)
-            result.push_back({{{box.east, box.south}, {box.east, box.north}, {box.west, box.north}, {box.west, box.south}},
-                              false});
+        // The box as GEOS's clip returns it for an area that covers it: its
+        // corners from the south-east.
+        if (covers) {
+            Ring covered = box_ring(box);
+            std::rotate(covered.points.begin(), covered.points.begin() + 1, covered.points.end());
+            result.push_back(std::move(covered));
+        }
         return;
     }
     Geometry polygon = make_polygon(group);

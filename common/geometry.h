@@ -49,6 +49,10 @@ struct BBox {
     bool contains(const BBox& inner) const;
 };
 
+// Whether the segment ab has a point in the closed box grown by margin on
+// every side.
+bool segment_meets_box(const Point& a, const Point& b, const BBox& box, double margin = 0);
+
 inline bool within_tolerance(double a, double b)
 {
     double d = a - b;

@@ -71,35 +71,6 @@ bool plausible(const GshhsHeader& h)
            h.west >= -360000000 && h.east <= 720000000;
 }
 
-// Whether the segment ab has a point in the closed box (Liang-Barsky).
-bool segment_meets_box(const Point& a, const Point& b, const BBox& box)
-{
-    double t0 = 0.0, t1 = 1.0;
-    double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - box.west, box.east - a.x, a.y - box.south, box.north - a.y};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        double t = q[k] / p[k];
-        if (p[k] < 0) {
-            if (t > t1)
-                return false;
-            if (t > t0)
-                t0 = t;
-        } else {
-            if (t < t0)
-                return false;
-            if (t < t1)
-                t1 = t;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 double greenwich_longitude(double x, bool wrap)
