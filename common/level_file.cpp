@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -20,10 +19,27 @@
 
 namespace {
 
+// The rules both readers hold a file to, the exact one and the fast one.
+
 // Longitudes of either frame and latitudes, with room for rounding.
-constexpr double HAIR = 1e-9;
-constexpr double LONGITUDE_MIN = -360 - HAIR, LONGITUDE_MAX = 720 + HAIR;
-constexpr double LATITUDE_MIN = -90 - HAIR, LATITUDE_MAX = 90 + HAIR;
+constexpr double ROUNDING = 1e-9;
+
+bool valid_point(const Point& p)
+{
+    return p.x >= -360 - ROUNDING && p.x <= 720 + ROUNDING && p.y >= -90 - ROUNDING && p.y <= 90 + ROUNDING;
+}
+
+// A ring of fewer than three vertices encloses nothing: nothing of it is kept.
+void keep_ring(Rings& rings, const std::vector<Point>& points)
+{
+    if (points.size() >= 3)
+        rings.push_back({points, false});
+}
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 // Reads the numbers of a level file, and says where it stopped when one is wrong.
 class TextScanner {
@@ -52,7 +68,7 @@ public:
         // strtod; whatever it does not take (a plus sign, hexadecimal) strtod reads.
         std::from_chars_result read = std::from_chars(cursor_, end_, value);
         const char* after = read.ptr;
-        if (read.ec != std::errc() || (after < end_ && !std::strchr(" \t\r\n\f\v", *after))) {
+        if (read.ec != std::errc() || (after < end_ && !is_space(*after))) {
             char* parsed = nullptr;
             value = std::strtod(cursor_, &parsed);
             after = parsed;
@@ -84,7 +100,7 @@ public:
 private:
     void skip_space()
     {
-        while (cursor_ < end_ && std::strchr(" \t\r\n\f\v", *cursor_))
+        while (cursor_ < end_ && is_space(*cursor_))
             ++cursor_;
     }
 
@@ -172,12 +188,10 @@ Rings parse_exactly(const std::string& text, const std::string& path)
             line = scanner.line();
             if (!scanner.read_double(p.x) || !scanner.read_double(p.y))
                 throw invalid("a longitude and a latitude were expected");
-            if (!(p.x >= LONGITUDE_MIN && p.x <= LONGITUDE_MAX && p.y >= LATITUDE_MIN && p.y <= LATITUDE_MAX))
+            if (!valid_point(p))
                 throw invalid("the point lies outside longitudes -360..720 and latitudes -90..90");
         }
-        // A ring of fewer than three vertices encloses nothing: nothing of it is kept.
-        if (n >= 3)
-            rings.push_back({points, false});
+        keep_ring(rings, points);
     }
     line = scanner.line();
     if (!scanner.only_space_left())
@@ -194,11 +208,6 @@ struct PieceNumbers {
     std::vector<bool> whole; // the number was written as an int
     bool plain = true;      // every word was a number written the way this program writes them
 };
-
-bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
 
 void read_piece(const char* begin, const char* end, PieceNumbers& piece)
 {
@@ -278,12 +287,11 @@ std::optional<Rings> parse_plain_level_file(const std::string& text, int jobs)
             Point p;
             if (!next(p.x, whole) || !next(p.y, whole))
                 return std::nullopt;
-            if (!(p.x >= LONGITUDE_MIN && p.x <= LONGITUDE_MAX && p.y >= LATITUDE_MIN && p.y <= LATITUDE_MAX))
+            if (!valid_point(p))
                 return std::nullopt;
             points.push_back(p);
         }
-        if (points.size() >= 3)
-            rings.push_back({points, false});
+        keep_ring(rings, points);
     }
     if (next(value, whole) || broken)
         return std::nullopt;
