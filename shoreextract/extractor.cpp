@@ -147,7 +147,7 @@ void smooth(std::vector<Point>& ring)
     }
 }
 
-void crop(std::vector<Point>& ring, const BBox& box)
+void thin_far_points(std::vector<Point>& ring, const BBox& box)
 {
     // The sentinel keeps the first point.
     Point previous{-99999.0, -99999.0};
@@ -170,14 +170,14 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         std::fprintf(stderr, "Extracting level = %d\n", level);
         std::fprintf(stderr, "* Reading data...\n");
         // One pass over the file gathers all four levels, each ring smoothed and
-        // cropped as it is read, so that the far parts of a continent are never held.
+        // thinned far from the box as it is read, so that the far parts of a continent are never held.
         if (level == 1)
             shoreline = read_shoreline_levels(
                 datafile, request, options.skip_id, options.antarctic_level,
                 [&](std::vector<Point>& ring) {
                     if (options.smoothing)
                         smooth(ring);
-                    crop(ring, margin);
+                    thin_far_points(ring, margin);
                 },
                 options.cross_greenwich);
         write_standard_output(shoreline.lines[level - 1]);
@@ -189,7 +189,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         std::fprintf(stderr, "* Cropping points...\n");
         print_statistics(working);
         std::fprintf(stderr, "* Clipping...\n");
-        // Smoothing and cropping can make rings cross themselves or each other.
+        // Smoothing and thinning can make rings cross themselves or each other.
         Rings clipped = clip(normalize_even_odd(std::move(working), options.jobs), request, options.jobs);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");

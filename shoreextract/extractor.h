@@ -70,7 +70,7 @@ ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, 
 // Moves every point to the middle of the edge that starts at it.
 void smooth(std::vector<Point>& ring);
 // Far from the box a ring keeps only points a degree or more apart.
-void crop(std::vector<Point>& ring, const BBox& box);
+void thin_far_points(std::vector<Point>& ring, const BBox& box);
 
 // Writes level1.gpc to level4.gpc for the request.
 void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options);

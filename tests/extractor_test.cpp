@@ -104,10 +104,10 @@ TEST(Extractor, SmoothMovesEveryVertexToTheMiddleOfItsEdge)
     EXPECT_THAT(single, testing::Pointwise(SamePoint(), Points{{3, 4}}));
 }
 
-TEST(Extractor, CropThinsOnlyOutsideTheMargin)
+TEST(Extractor, FarPointsAreThinnedOnlyOutsideTheMargin)
 {
     Points ring{{20, 20}, {20.5, 20.5}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}, {21.2, 21.3}};
-    crop(ring, BBox(0, 10, 0, 10));
+    thin_far_points(ring, BBox(0, 10, 0, 10));
     EXPECT_THAT(ring, testing::Pointwise(SamePoint(), Points{{20, 20}, {21.5, 20}, {5, 5}, {5.1, 5.1}, {21, 21}}));
 }
 

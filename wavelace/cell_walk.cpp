@@ -17,9 +17,9 @@ namespace {
 // microseconds.
 constexpr int RUN = 32;
 
-class Walk {
+class RectangleWalk {
 public:
-    Walk(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
+    RectangleWalk(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
          const GeneratorOptions& options)
         : cells_(cells), frame_(frame), rectangle_levels_(rectangle_levels), options_(options),
           columns_(cells.east - cells.west + 1), rows_(cells.south - cells.north + 1),
@@ -90,9 +90,9 @@ private:
 };
 
 // The cells in flight between the workers and the committing thread.
-class Window {
+class InFlightCells {
 public:
-    Window(int size, int total) : slots_(static_cast<std::size_t>(size)), total_(total) {}
+    InFlightCells(int size, int total) : slots_(static_cast<std::size_t>(size)), total_(total) {}
 
     static constexpr int FULL = -2;
 
@@ -174,7 +174,7 @@ private:
 // Joins the workers however the walk ends.
 class Workers {
 public:
-    explicit Workers(Window& window) : window_(window) {}
+    explicit Workers(InFlightCells& window) : window_(window) {}
     ~Workers()
     {
         window_.stop();
@@ -192,7 +192,7 @@ public:
     }
 
 private:
-    Window& window_;
+    InFlightCells& window_;
     std::vector<std::thread> threads_;
 };
 
@@ -202,7 +202,7 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
                 const GeneratorOptions& options, const CellCommit& commit)
 {
     int jobs = options.jobs;
-    Walk walk(cells, frame, rectangle_levels, options);
+    RectangleWalk walk(cells, frame, rectangle_levels, options);
     if (jobs <= 1) {
         CellProcessor processor;
         for (int index = 0; index < walk.total(); ++index) {
@@ -214,7 +214,7 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
     }
 
     // Enough runs ahead that a slow coastal run does not leave the others idle.
-    Window window(4 * jobs, walk.run_count());
+    InFlightCells window(4 * jobs, walk.run_count());
     // A worker that finds the window full clips a row ahead of it instead of
     // waiting: at full resolution a row's clip takes longer than its cells.
     std::atomic<int> prefetched{0};
@@ -236,9 +236,9 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
         CellProcessor processor;
         while (true) {
             int run = window.take(false);
-            if (run == Window::FULL)
-                run = prefetch() ? Window::FULL : window.take();
-            if (run == Window::FULL)
+            if (run == InFlightCells::FULL)
+                run = prefetch() ? InFlightCells::FULL : window.take();
+            if (run == InFlightCells::FULL)
                 continue;
             if (run < 0)
                 break;
