@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -91,4 +92,34 @@ TEST(CellWalk, AFailingCommitStopsTheWorkers)
               }),
               "Stop\n");
     EXPECT_EQ(committed, 1000);
+}
+
+TEST(CellWalk, AFailingRowClipSurfacesAtItsFirstCellOnAnyNumberOfJobs)
+{
+    // A ring GEOS refuses (a coordinate that is no number) in the rectangle's
+    // third row: its clip fails whether a worker prefetches the row or its
+    // first cell clips it, and the failure comes in that cell's place.
+    const double nan = std::nan("");
+    BBox third_row = cell_box(680, 156);
+    third_row.expand(cell_box(684, 156));
+    Ring broken{{{third_row.west - 0.1, third_row.south + 0.1}, {nan, third_row.south + 0.2},
+                 {third_row.east + 0.1, third_row.south + 0.1}, {third_row.east + 0.1, third_row.south + 0.2}},
+                false};
+    LevelSet levels;
+    levels.set_level(1, {box_ring(BBox(139.6, 140.3, 35.2, 35.7)), broken});
+    for (int jobs : {1, 4}) {
+        SCOPED_TRACE(std::to_string(jobs) + " jobs");
+        std::vector<std::pair<int, int>> committed;
+        std::string failure = failure_of([&] {
+            walk_cells({680, 154, 684, 158}, LongitudeFrame::From0To360, levels, with_jobs(jobs),
+                       [&](int u, int v, CellResult& result) {
+                           if (result.error)
+                               std::rethrow_exception(result.error);
+                           committed.emplace_back(u, v);
+                       });
+        });
+        EXPECT_EQ(failure, "Polygon clipping failed in ClipByRect\n");
+        ASSERT_EQ(committed.size(), 10u);
+        EXPECT_EQ(committed.back(), std::pair(684, 155));
+    }
 }
