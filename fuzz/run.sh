@@ -31,14 +31,20 @@ for target in "${targets[@]}"; do
     # The seeds stay as they are; what the run learns goes to a corpus of its own.
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
+    # A coastline source of one cell is some 80 KB. Rings to clip stay small
+    # (32 points), and so do the allocator's quarantine and the stacks it keeps
+    # of each allocation, so that each input costs milliseconds: over a hundred
+    # inputs a second instead of twenty to thirty.
+    max_len=65536
+    asan=""
+    [ "$target" = source ] && max_len=131072
+    if [ "$target" = clip ] || [ "$target" = cell ]; then
+        max_len=96
+        asan="quarantine_size_mb=16:malloc_context_size=4"
+    fi
     leaks=1
     [ "$target" = clip ] && leaks=0
-    # A coastline source of one cell is some 80 KB; rings to clip stay small
-    # (64 points), so that each input costs milliseconds, not seconds.
-    max_len=65536
-    [ "$target" = source ] && max_len=131072
-    [ "$target" = clip ] || [ "$target" = cell ] && max_len=192
-    build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
+    ASAN_OPTIONS=detect_leaks=$leaks${asan:+:$asan} build-fuzz/fuzz/fuzz_$target "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
         -detect_leaks=$leaks -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
         -artifact_prefix="$findings/$target-" >"$findings/$target.log" 2>&1 &
     pids+=($!)
