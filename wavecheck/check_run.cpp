@@ -1,6 +1,7 @@
 #include "check_run.h"
 
 #include "box_file.h"
+#include "check_report.h"
 #include "coverage.h"
 #include "level_comparison.h"
 #include "parallel.h"
@@ -25,20 +26,6 @@ std::string cell_name(int u, int v)
     return std::to_string(u) + ":" + std::to_string(v);
 }
 
-std::string counted(long count, const char* noun)
-{
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-struct Totals {
-    int files = 0;
-    int cells = 0;
-    int violations = 0;
-    long mismatch_pixels = 0;
-    long wrong_side_segments = 0;
-    int broken_polylines = 0;
-};
-
 // The first reading of a file: its violations, and its cells when it is sound.
 struct Reading {
     std::string path;
@@ -46,15 +33,9 @@ struct Reading {
     CellList cells;
 };
 
-void report_violation(const std::string& violation, std::FILE* out, Totals& totals)
-{
-    std::fprintf(out, "%s\n", violation.c_str());
-    ++totals.violations;
-}
-
 // Reads a file through, as a source of the kind its name says; the coastline
 // ends that lie on cell borders go to ends.
-Reading read_through(const std::string& path, SourceKind named, std::FILE* out, Totals& totals, BorderEnds& ends)
+Reading read_through(const std::string& path, SourceKind named, CheckReport& report, BorderEnds& ends)
 {
     Reading reading{path, false, {}};
     SourceReader reader(path);
@@ -67,14 +48,13 @@ Reading read_through(const std::string& path, SourceKind named, std::FILE* out, 
         reader.finish();
     }
     for (const std::string& violation : reader.violations())
-        report_violation(violation, out, totals);
-    ++totals.files;
+        report.violation(violation);
+    report.file_read();
     reading.sound = !reader.broken();
     if (reading.sound && reader.kind() != named) {
-        report_violation(path + ": expected " + (named == SourceKind::Lwm ? "a mask source" : "a coastline source") +
-                             " by its name, found " +
-                             (reader.kind() == SourceKind::Lwm ? "a mask source" : "a coastline source"),
-                         out, totals);
+        report.violation(path + ": expected " + (named == SourceKind::Lwm ? "a mask source" : "a coastline source") +
+                         " by its name, found " +
+                         (reader.kind() == SourceKind::Lwm ? "a mask source" : "a coastline source"));
         reading.sound = false;
     }
     if (reading.sound) {
@@ -173,30 +153,20 @@ CellRectangle rectangle_of_cells(const CellList& listed)
     return cells;
 }
 
-// The cell's report line, its counts and its share of the picture.
-void report_cell(const CheckedCell& cell, bool compared, std::FILE* out, Totals& totals, Picture* picture)
+// The cell's report line, and its share of the picture.
+void report_cell(const CheckedCell& cell, bool compared, CheckReport& report, Picture* picture)
 {
-    std::string line = "Cell[" + cell_name(cell.u, cell.v) + "]";
-    char field[96];
-    if (cell.has_mask) {
-        if (compared)
-            std::snprintf(field, sizeof field, " land %.1f%% mismatches %d", cell.compared.land_percent,
-                          cell.compared.mismatch_pixels);
-        else
-            std::snprintf(field, sizeof field, " land %.1f%%", cell.compared.land_percent);
-        line += field;
-    }
-    if (cell.has_coast) {
-        if (compared)
-            std::snprintf(field, sizeof field, " polylines %zu wrong-side %d", cell.coast.coastline.size(),
-                          cell.compared.wrong_side_segments);
-        else
-            std::snprintf(field, sizeof field, " polylines %zu", cell.coast.coastline.size());
-        line += field;
-    }
-    std::fprintf(out, "%s\n", line.c_str());
-    totals.mismatch_pixels += cell.compared.mismatch_pixels;
-    totals.wrong_side_segments += cell.compared.wrong_side_segments;
+    CheckReport::CellLine line;
+    line.u = cell.u;
+    line.v = cell.v;
+    if (cell.has_mask)
+        line.land_percent = cell.compared.land_percent;
+    if (cell.has_coast)
+        line.polylines = cell.coast.coastline.size();
+    line.compared = compared;
+    line.mismatch_pixels = cell.compared.mismatch_pixels;
+    line.wrong_side_segments = cell.compared.wrong_side_segments;
+    report.cell(line);
     if (!picture)
         return;
     if (cell.has_mask)
@@ -210,7 +180,7 @@ void report_cell(const CheckedCell& cell, bool compared, std::FILE* out, Totals&
 // The second reading of one run: the mask and the coastline side by side, a
 // batch of cells at a time compared at once and reported in their order.
 void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, LongitudeFrame frame, int jobs,
-                Picture* picture, std::FILE* out, Totals& totals)
+                Picture* picture, CheckReport& report)
 {
     std::optional<SourceReader> mask_reader, coast_reader;
     if (lwm.sound) {
@@ -245,7 +215,7 @@ void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, L
                 cell.compared.land_percent = land_percent(cell.mask.mask);
         });
         for (const CheckedCell& cell : batch)
-            report_cell(cell, row_levels != nullptr, out, totals, picture);
+            report_cell(cell, row_levels != nullptr, report, picture);
     }
 }
 
@@ -253,7 +223,7 @@ void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, L
 
 int run_check(const CheckOptions& options, std::FILE* out)
 {
-    Totals totals;
+    CheckReport report(out);
     std::vector<SourceGroup> groups = group_sources(options.sources);
 
     // First reading: every file on its own, for its violations and its cells.
@@ -262,14 +232,14 @@ int run_check(const CheckOptions& options, std::FILE* out)
     for (const SourceGroup& group : groups) {
         Reading lwm, vtp;
         if (!group.lwm.empty())
-            lwm = read_through(group.lwm, SourceKind::Lwm, out, totals, ends);
+            lwm = read_through(group.lwm, SourceKind::Lwm, report, ends);
         if (!group.vtp.empty())
-            vtp = read_through(group.vtp, SourceKind::Vtp, out, totals, ends);
+            vtp = read_through(group.vtp, SourceKind::Vtp, report, ends);
         if (lwm.sound && vtp.sound && lwm.cells != vtp.cells) {
-            report_violation(pairing_violation(lwm, vtp), out, totals);
+            report.violation(pairing_violation(lwm, vtp));
             vtp.sound = false;
         }
-        totals.cells += static_cast<int>(lwm.sound ? lwm.cells.size() : vtp.cells.size());
+        report.cells_listed(static_cast<int>(lwm.sound ? lwm.cells.size() : vtp.cells.size()));
         runs.emplace_back(std::move(lwm), std::move(vtp));
     }
 
@@ -301,7 +271,7 @@ int run_check(const CheckOptions& options, std::FILE* out)
         if (levels)
             row_levels.emplace(*levels, frame, rectangle);
         for (const auto& [lwm, vtp] : runs)
-            read_cells(lwm, vtp, row_levels ? &*row_levels : nullptr, frame, options.jobs, picture.get(), out, totals);
+            read_cells(lwm, vtp, row_levels ? &*row_levels : nullptr, frame, options.jobs, picture.get(), report);
     }
 
     // A coastline unit and a half: where a polyline's end can lie off its shore.
@@ -309,10 +279,7 @@ int run_check(const CheckOptions& options, std::FILE* out)
     for (const auto& [cell, end] : ends.broken()) {
         if (levels && runs_along_border(*levels, cell_box(cell.first, cell.second, frame), end, reach))
             continue;
-        std::fprintf(out, "Cell[%s]: the polyline that ends at %d, %d on the cell border does not continue in the "
-                          "neighbouring cell\n",
-                     cell_name(cell.first, cell.second).c_str(), end.x, end.y);
-        ++totals.broken_polylines;
+        report.broken_polyline(cell.first, cell.second, end);
     }
 
     if (picture) {
@@ -321,14 +288,5 @@ int run_check(const CheckOptions& options, std::FILE* out)
         picture->write(options.picture);
     }
 
-    std::string summary = "Checked " + counted(totals.files, "file") + ", " + counted(totals.cells, "cell") + ": " +
-                          counted(totals.violations, "violation");
-    if (levels)
-        summary += ", " + counted(totals.mismatch_pixels, "mismatch pixel") + ", " +
-                   counted(totals.wrong_side_segments, "wrong-side segment");
-    summary += ", " + counted(totals.broken_polylines, "broken polyline");
-    std::fprintf(out, "%s\n", summary.c_str());
-    bool sound = totals.violations == 0 && totals.mismatch_pixels == 0 && totals.wrong_side_segments == 0 &&
-                 totals.broken_polylines == 0;
-    return sound ? 0 : 1;
+    return report.finish(levels.has_value());
 }
