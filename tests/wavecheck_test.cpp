@@ -24,13 +24,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A run of two cells with a lake on an island: its mask, its coastline and its level files.
-const std::string ISLAND = std::string(FIXTURE_DIR) + "/../golden/wavelace_island_with_lake/";
+// A run of two cells with an island in a lake, of the checker's own: a
+// regenerated golden never changes what these tests read.
+const std::string ISLAND = std::string(FIXTURE_DIR) + "/island_with_lake/";
 const std::string ISLAND_LWM = "lwm_682_154_683_154.asm";
 const std::string ISLAND_VTP = "vtp_682_154_683_154.asm";
 
 std::string island_source(const std::string& name)
 {
-    return read_file(ISLAND + "expected/" + name);
+    return read_file(ISLAND + name);
 }
 
 // The text with its first line that reads line replaced (or removed, for null).
@@ -82,7 +84,7 @@ void copy_island()
 {
     for (int k = 1; k <= 4; ++k)
         write_file("level" + std::to_string(k) + ".gpc",
-                   read_file(ISLAND + "input/level" + std::to_string(k) + ".gpc"));
+                   read_file(ISLAND + "level" + std::to_string(k) + ".gpc"));
     write_file(ISLAND_LWM, island_source(ISLAND_LWM));
     write_file(ISLAND_VTP, island_source(ISLAND_VTP));
 }
@@ -301,7 +303,7 @@ TEST(Checking, TheMaskAndTheCoastlineOfOneRunListTheSameCells)
 {
     ScopedWorkDir dir;
     write_file("lwm_a.asm", island_source(ISLAND_LWM));
-    write_file("vtp_a.asm", read_file(ISLAND + "../tokyo_bay/expected/vtp_682_154_682_154.asm"));
+    write_file("vtp_a.asm", read_file(std::string(FIXTURE_DIR) + "/tokyo_bay/vtp_682_154_682_154.asm"));
     CheckOptions options;
     options.sources = sources_in(".");
     ASSERT_THAT(options.sources, ElementsAre("lwm_a.asm", "vtp_a.asm"));
