@@ -1,6 +1,7 @@
 #include "level_set.h"
 
 #include "clip.h"
+#include "normalize.h"
 #include "failure.h"
 
 #include <cstdio>

@@ -5,6 +5,7 @@
 
 #include "cell_pipeline.h"
 #include "clip.h"
+#include "normalize.h"
 #include "failure.h"
 #include "fuzz_rings.h"
 #include "grid.h"

@@ -2,6 +2,7 @@
 // and far and near points: the result lies in the box, is finite and oriented.
 
 #include "clip.h"
+#include "normalize.h"
 #include "failure.h"
 #include "fuzz_rings.h"
 

@@ -2,6 +2,7 @@
 
 #include "box_file.h"
 #include "clip.h"
+#include "normalize.h"
 #include "failure.h"
 #include "gshhs_reader.h"
 #include "options.h"

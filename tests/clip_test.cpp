@@ -1,4 +1,5 @@
 #include "clip.h"
+#include "normalize.h"
 #include "fixtures.h"
 
 #include <gmock/gmock.h>

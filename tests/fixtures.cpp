@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "clip.h"
+#include "normalize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 // land on its left.
 
 #include "clip.h"
+#include "normalize.h"
 #include "fixtures.h"
 #include "grid.h"
 #include "shore_truth.h"

@@ -1,0 +1,124 @@
+#include "geos_rings.h"
+
+#include "clip_thinning.h"
+
+#include <algorithm>
+
+namespace {
+
+// A closed GEOS ring, or null when fewer than 3 points are left.
+GEOSGeometry* make_linear_ring(std::vector<Point>& points)
+{
+    if (points.size() < 3)
+        return nullptr;
+    points.push_back(points.front());
+    GEOSCoordSequence* sequence =
+        GEOSCoordSeq_copyFromBuffer_r(geos(), &points.front().x, static_cast<unsigned>(points.size()), 0, 0);
+    points.pop_back();
+    if (!sequence)
+        geos_failed("CoordSeq_copyFromBuffer");
+    GEOSGeometry* linear_ring = GEOSGeom_createLinearRing_r(geos(), sequence);
+    if (!linear_ring)
+        geos_failed("createLinearRing");
+    return linear_ring;
+}
+
+bool append_geos_ring(Rings& out, const GEOSGeometry* ring, bool hole)
+{
+    const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(geos(), ring);
+    unsigned size = 0;
+    if (!sequence || !GEOSCoordSeq_getSize_r(geos(), sequence, &size))
+        geos_failed("getCoordSeq");
+    std::vector<Point> points(size);
+    if (size > 0 && !GEOSCoordSeq_copyToBuffer_r(geos(), sequence, &points.front().x, 0, 0))
+        geos_failed("CoordSeq_copyToBuffer");
+    return append_oriented(out, std::move(points), hole);
+}
+
+} // namespace
+
+// The ring groups of rings: each outer ring with the holes that follow it.
+std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    for_each_group(rings, [&](std::size_t first, std::size_t end) { groups.emplace_back(first, end); });
+    return groups;
+}
+
+// Appends the points as a ring, counter-clockwise as an outer ring and clockwise
+// as a hole, without repeated points. A ring of fewer than 3 points is dropped (false).
+bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
+{
+    drop_repeated_points(points);
+    if (points.size() < 3)
+        return false;
+    if ((signed_area2(points) > 0) == hole)
+        std::reverse(points.begin(), points.end());
+    out.push_back({std::move(points), hole});
+    return true;
+}
+
+// Whether the ring is an axis-aligned rectangle, box being its bounding box.
+bool is_rectangle(const Ring& ring, const BBox& box)
+{
+    if (ring.points.size() != 4)
+        return false;
+    const std::vector<Point>& v = ring.points;
+    for (const Point& p : v)
+        if ((p.x != box.west && p.x != box.east) || (p.y != box.south && p.y != box.north))
+            return false;
+    return v[0].x != v[2].x && v[0].y != v[2].y && v[1].x != v[3].x && v[1].y != v[3].y;
+}
+
+// The group rings[first..end) as it is, or thinned for clipping to a box.
+void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group)
+{
+    group.count = end - first;
+    if (group.rings.size() < group.count)
+        group.rings.resize(group.count);
+    for (std::size_t k = 0; k < group.count; ++k) {
+        std::vector<Point>& points = group.rings[k];
+        if (thinned_for) {
+            thin_outside(rings[first + k].points, *thinned_for, points, group.keep);
+        } else {
+            points = rings[first + k].points;
+            drop_repeated_points(points);
+        }
+    }
+}
+
+// The GEOS polygon of the group's outer ring and its holes; null when the outer
+// ring has no area.
+Geometry make_polygon(GroupPoints& group)
+{
+    GEOSGeometry* shell = make_linear_ring(group.rings[0]);
+    if (!shell)
+        return nullptr;
+    std::vector<GEOSGeometry*> holes;
+    for (std::size_t k = 1; k < group.count; ++k)
+        if (GEOSGeometry* hole = make_linear_ring(group.rings[k]))
+            holes.push_back(hole);
+    return checked(GEOSGeom_createPolygon_r(geos(), shell, holes.data(), static_cast<unsigned>(holes.size())),
+                   "createPolygon");
+}
+
+// Appends every polygon of a GEOS result, each outer ring followed by its holes;
+// lines and points of a collection have no area and are left out.
+void append_geos_polygons(Rings& out, const GEOSGeometry* geometry)
+{
+    int type = GEOSGeomTypeId_r(geos(), geometry);
+    if (type == GEOS_POLYGON) {
+        if (GEOSisEmpty_r(geos(), geometry))
+            return;
+        if (!append_geos_ring(out, GEOSGetExteriorRing_r(geos(), geometry), false))
+            return;
+        int holes = GEOSGetNumInteriorRings_r(geos(), geometry);
+        for (int i = 0; i < holes; ++i)
+            append_geos_ring(out, GEOSGetInteriorRingN_r(geos(), geometry, i), true);
+    } else if (type == GEOS_MULTIPOLYGON || type == GEOS_GEOMETRYCOLLECTION) {
+        int parts = GEOSGetNumGeometries_r(geos(), geometry);
+        for (int i = 0; i < parts; ++i)
+            append_geos_polygons(out, GEOSGetGeometryN_r(geos(), geometry, i));
+    }
+}
+

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "geos_handles.h"
+#include "rings.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+// Rings into GEOS and back, and the ring groups both the clip and the
+// normalisation work on.
+
+// The ring groups of a list: an outer ring and the holes that follow it.
+template <typename Visit>
+void for_each_group(const Rings& rings, Visit visit)
+{
+    for (std::size_t first = 0; first < rings.size();) {
+        std::size_t end = first + 1;
+        while (end < rings.size() && rings[end].hole)
+            ++end;
+        visit(first, end);
+        first = end;
+    }
+}
+
+// The ring groups of rings: each outer ring with the holes that follow it.
+std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings);
+
+// Appends the points as a ring, counter-clockwise as an outer ring and clockwise
+// as a hole, without repeated points. A ring of fewer than 3 points is dropped (false).
+bool append_oriented(Rings& out, std::vector<Point> points, bool hole);
+
+// Whether the ring is an axis-aligned rectangle, box being its bounding box.
+bool is_rectangle(const Ring& ring, const BBox& box);
+
+// The points of a ring group's rings as GEOS gets them, outer ring first,
+// without repeated points; reused between groups.
+struct GroupPoints {
+    std::vector<std::vector<Point>> rings;
+    std::vector<unsigned char> keep;
+    std::size_t count = 0;
+};
+
+// The group rings[first..end) as it is, or thinned for clipping to a box.
+void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group);
+
+// The GEOS polygon of the group's outer ring and its holes; null when the outer
+// ring has no area.
+Geometry make_polygon(GroupPoints& group);
+
+// Appends every polygon of a GEOS result, each outer ring followed by its holes;
+// lines and points of a collection have no area and are left out.
+void append_geos_polygons(Rings& out, const GEOSGeometry* geometry);
