@@ -8,48 +8,17 @@
 #include <cstdarg>
 #include <cstdio>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
 
-// Between an output's name and the eight hexadecimal digits of its temporary.
-constexpr const char* TEMPORARY_MARK = ".tmp-";
-
-void discard_temporary(const std::string& temporary)
-{
-    unlink(temporary.c_str());
-    remove_temporary(temporary);
-}
-
 bool names_other_than_regular_file(const std::string& path)
 {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
-// A new file beside path under a name no other file has; -1 when none can be made.
-int create_temporary(const std::string& path, std::string& temporary)
-{
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, "%s%08x", TEMPORARY_MARK, static_cast<unsigned>(random()));
-        temporary = path + suffix;
-        // Listed before it exists, so that a signal never leaves it behind.
-        add_temporary(temporary);
-        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return fd;
-        remove_temporary(temporary);
-        if (errno != EEXIST)
-            return -1;
-    }
-    return -1;
 }
 
 } // namespace
@@ -59,16 +28,15 @@ OutputFile::OutputFile(const std::string& path, const char* open_failure) : path
     if (names_other_than_regular_file(path)) {
         file_ = std::fopen(path.c_str(), "wb");
     } else {
-        int fd = create_temporary(path, temporary_);
-        if (fd >= 0) {
+        temporary_ = TemporaryFile(path);
+        if (temporary_.open()) {
+            int fd = temporary_.take_descriptor();
             file_ = fdopen(fd, "wb");
             if (!file_) {
                 ::close(fd);
-                discard_temporary(temporary_);
+                temporary_ = TemporaryFile();
             }
         }
-        if (!file_)
-            temporary_.clear();
     }
     if (!file_)
         throw Failure("%s: %s\n", open_failure, path.c_str());
@@ -78,8 +46,6 @@ OutputFile::~OutputFile()
 {
     if (file_)
         std::fclose(file_);
-    if (!temporary_.empty())
-        discard_temporary(temporary_);
 }
 
 void OutputFile::write(const void* bytes, std::size_t count)
@@ -185,44 +151,43 @@ void OutputFile::commit()
 {
     if (file_)
         close();
-    if (temporary_.empty())
+    if (!temporary_.open())
         return;
     CommitGuard guard;
-    if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
+    if (!temporary_.commit())
         write_failed();
-    remove_temporary(temporary_);
-    temporary_.clear();
 }
 
 void OutputFile::replace_front(std::size_t old_length, const std::string& front)
 {
     if (front.size() == old_length) {
-        int fd = open(temporary_.c_str(), O_WRONLY | O_CLOEXEC);
+        int fd = open(temporary_.name().c_str(), O_WRONLY | O_CLOEXEC);
         bool written = fd >= 0 && pwrite(fd, front.data(), front.size(), 0) == static_cast<ssize_t>(front.size());
         if (fd < 0 || ::close(fd) != 0 || !written)
             write_failed();
         return;
     }
     // Another length: the rest moves into a new temporary file behind the new front.
-    int old_fd = open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    int old_fd = open(temporary_.name().c_str(), O_RDONLY | O_CLOEXEC);
     if (old_fd < 0)
         write_failed();
     struct stat status {};
     fstat(old_fd, &status);
-    std::string old_temporary = temporary_;
-    int fd = create_temporary(path_, temporary_);
-    if (fd < 0) {
+    TemporaryFile fresh(path_);
+    if (!fresh.open()) {
         ::close(old_fd);
-        temporary_ = old_temporary;
         write_failed();
     }
+    int fd = fresh.take_descriptor();
     file_ = fdopen(fd, "wb");
     if (!file_) {
         ::close(fd);
         ::close(old_fd);
         write_failed();
     }
-    discard_temporary(old_temporary);
+    // The old temporary goes once its bytes are copied, with this scope.
+    TemporaryFile old = std::move(temporary_);
+    temporary_ = std::move(fresh);
     try {
         write(front.data(), front.size());
         copy_from(old_fd, static_cast<long>(old_length), static_cast<std::size_t>(status.st_size) - old_length);
@@ -256,23 +221,6 @@ void OutputBatch::commit()
     for (const std::unique_ptr<OutputFile>& file : files_)
         file->commit();
     files_.clear();
-}
-
-void remove_stale_temporaries(const std::string& directory, const std::function<bool(const std::string&)>& is_output)
-{
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
-    if (!dir)
-        return;
-    const std::string mark = TEMPORARY_MARK;
-    while (const dirent* entry = readdir(dir.get())) {
-        std::string name = entry->d_name;
-        std::size_t at = name.rfind(mark);
-        if (at == std::string::npos || name.size() != at + mark.size() + 8 ||
-            name.find_first_not_of("0123456789abcdef", at + mark.size()) != std::string::npos ||
-            !is_output(name.substr(0, at)))
-            continue;
-        unlink((directory + "/" + name).c_str());
-    }
 }
 
 void write_standard_output(const std::string& text)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "temporary_file.h"
+
 #include <cstddef>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     // when the lengths agree. Only for a file written under a temporary name.
     void replace_front(std::size_t old_length, const std::string& front);
     // Whether the file is written under a temporary name, as a regular file.
-    bool replaceable() const { return !temporary_.empty(); }
+    bool replaceable() const { return temporary_.open(); }
 
     const std::string& path() const { return path_; }
 
@@ -52,7 +53,7 @@ private:
     [[noreturn]] void write_failed() const;
 
     std::string path_;
-    std::string temporary_; // empty when written directly or once committed
+    TemporaryFile temporary_; // none when written directly, or once committed
     std::FILE* file_ = nullptr;
 };
 
@@ -68,11 +69,6 @@ public:
 private:
     std::vector<std::unique_ptr<OutputFile>> files_;
 };
-
-// Removes from directory the temporary files that runs which could not clean
-// up (SIGKILL, a power loss) left of their outputs: NAME.tmp-XXXXXXXX for the
-// names is_output takes. Only for a directory its run holds (DirectoryLock).
-void remove_stale_temporaries(const std::string& directory, const std::function<bool(const std::string&)>& is_output);
 
 // Writes to standard output; "Can't write standard output" when that fails.
 void write_standard_output(const std::string& text);

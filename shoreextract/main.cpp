@@ -3,7 +3,7 @@
 #include "failure.h"
 #include "interruption.h"
 #include "level_file.h"
-#include "output_file.h"
+#include "temporary_file.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 #include "check_run.h"
 #include "failure.h"
 #include "interruption.h"
-#include "output_file.h"
+#include "temporary_file.h"
 
 #include <cstdio>
 

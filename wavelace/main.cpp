@@ -2,8 +2,8 @@
 #include "generator_options.h"
 #include "generator_run.h"
 #include "interruption.h"
-#include "output_file.h"
 #include "source_format.h"
+#include "temporary_file.h"
 
 #include <cstdio>
 #include <unistd.h>
