@@ -18,36 +18,17 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
 {
     int index = cell_count();
     bounds_.expand(bbox);
-    if (stream_) {
-        std::string start, end;
-        framing_.area_start.append(start, index);
-        framing_.area_end.append(end, index);
-        stream_writes_->append(std::move(start));
-        stream_writes_->append(std::move(text));
-        stream_writes_->append(std::move(end));
-        cells_.push_back({u, v, -1, 0});
+    cells_.push_back({u, v});
+    if (!streamed_) {
+        spooled_.add(std::move(text));
         return;
     }
-    spill_pending();
-    pending_ = std::move(text);
-    cells_.push_back({u, v, -1, static_cast<long>(pending_.size())});
-}
-
-void AsmWriter::spill_pending()
-{
-    if (cells_.empty())
-        return;
-    if (!spool_) {
-        spool_.reset(std::tmpfile());
-        if (!spool_)
-            throw Failure("Can't create a temporary file\n");
-    }
-    CellEntry& entry = cells_.back();
-    entry.offset = spool_length_;
-    if (std::fwrite(pending_.data(), 1, pending_.size(), spool_.get()) != pending_.size())
-        throw Failure("Can't write a temporary file\n");
-    spool_length_ += entry.length;
-    pending_.clear();
+    std::string start, end;
+    framing_.area_start.append(start, index);
+    framing_.area_end.append(end, index);
+    streamed_->add(std::move(start));
+    streamed_->add(std::move(text));
+    streamed_->add(std::move(end));
 }
 
 void AsmWriter::write(OutputFile& file)
@@ -59,43 +40,23 @@ void AsmWriter::write(OutputFile& file)
         framing_.area_start.append(start, i);
         framing_.area_end.append(end, i);
         file.write(start.data(), start.size());
-        write_block(file, i);
+        spooled_.write_block(file, static_cast<std::size_t>(i));
         file.write(end.data(), end.size());
     }
     write_tail(file);
 }
 
-void AsmWriter::write_block(OutputFile& file, int i)
-{
-    const CellEntry& entry = cells_[i];
-    if (entry.offset < 0) {
-        file.write(pending_.data(), pending_.size());
-        return;
-    }
-    if (std::fflush(spool_.get()) != 0)
-        throw Failure("Can't write a temporary file\n");
-    file.copy_from(fileno(spool_.get()), entry.offset, static_cast<std::size_t>(entry.length));
-}
-
 void AsmWriter::stream_into(std::unique_ptr<OutputFile> file, bool background)
 {
-    stream_ = std::move(file);
-    std::string text = preamble(requested_area_);
-    streamed_preamble_ = text.size();
-    stream_->write(text.data(), text.size());
-    stream_writes_ = std::make_unique<WriteBehind>(*stream_, background);
+    streamed_ = std::make_unique<StreamedBlocks>(std::move(file), preamble(requested_area_), background);
 }
 
 std::unique_ptr<OutputFile> AsmWriter::finish()
 {
-    stream_writes_->finish();
-    stream_writes_.reset();
-    write_tail(*stream_);
-    stream_->close();
-    std::string text = preamble(header_box());
-    if (text != preamble(requested_area_))
-        stream_->replace_front(streamed_preamble_, text);
-    return std::move(stream_);
+    write_tail(streamed_->finish_blocks());
+    std::unique_ptr<OutputFile> file = streamed_->close(preamble(header_box()));
+    streamed_.reset();
+    return file;
 }
 
 std::string AsmWriter::preamble(const BBox& box) const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "geometry.h"
+#include "block_sinks.h"
 #include "output_file.h"
 #include "source_format.h"
-#include "write_behind.h"
 
 #include <cstdio>
 #include <memory>
@@ -55,7 +55,7 @@ public:
     void stream_into(std::unique_ptr<OutputFile> file, bool background = false);
     // Completes the streamed source and hands its file back, closed.
     std::unique_ptr<OutputFile> finish();
-    bool streaming() const { return stream_ != nullptr; }
+    bool streaming() const { return streamed_ != nullptr; }
 
     int cell_count() const { return static_cast<int>(cells_.size()); }
     const BBox& bounds() const { return bounds_; }
@@ -71,28 +71,19 @@ protected:
 private:
     struct CellEntry {
         int u, v;
-        long offset, length; // the block's text in the spool, once it is there
     };
 
     // The source's text up to its first data area, its header enclosing box.
     std::string preamble(const BBox& box) const;
     // The source's text after its data areas.
     void write_tail(OutputFile& file) const;
-    void spill_pending();
-    // Copies the text of cell i into the file.
-    void write_block(OutputFile& file, int i);
     const BBox& header_box() const { return cells_.empty() ? requested_area_ : bounds_; }
 
     std::vector<CellEntry> cells_;
-    // The last block stays in memory until the next one comes.
-    std::string pending_;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool_{nullptr, std::fclose};
-    long spool_length_ = 0;
+    SpooledBlocks spooled_;
+    std::unique_ptr<StreamedBlocks> streamed_; // once stream_into gave the writer its file
     BBox bounds_;
     BBox requested_area_;
     const Framing& framing_;
     std::string texture_name_;
-    std::unique_ptr<OutputFile> stream_;
-    std::unique_ptr<WriteBehind> stream_writes_; // while streaming
-    std::size_t streamed_preamble_ = 0; // the length of the header the stream began with
 };
