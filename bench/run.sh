@@ -18,6 +18,8 @@
 # 6. The whole world checked: every cell extracted across Greenwich, generated
 #    and read back by wavecheck against the level files, at intermediate and
 #    high resolution; its summary line must show no departure.
+# The main figures go into a table, which a full run writes into the README
+# between its figure markers; --quick prints it only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -32,6 +34,30 @@ cache=$bin/cache
 mkdir -p "$cache"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The data, in one place: the bundled samples, and the planet's files that
+# ../shared/data may hold (unpacked into the cache once).
+tokyo=$root/data/sample/tokyo.b
+world=$root/data/sample/world_i.b
+shared=$root/../shared/data
+unpack() {
+    local name=$1
+    local packed=$shared/$name.xz
+    [ -f "$cache/$name" ] && { echo "$cache/$name"; return; }
+    [ -f "$packed" ] || return 1
+    xz -dc "$packed" >"$cache/$name.part" && mv "$cache/$name.part" "$cache/$name" && echo "$cache/$name"
+}
+
+# figure WHAT VALUE: a row of the figures table.
+figures=$work/figures.md
+printf '| Measured | Figure |\n|---|---|\n' >"$figures"
+figure() {
+    printf '| %s | %s |\n' "$1" "$2" >>"$figures"
+}
+# The last measure's seconds and megabytes, as the table shows them.
+last() {
+    printf '%.2f s, %.0f MB' "$(cat "$work/last")" "$(cat "$work/last_mb")"
+}
 
 # measure LABEL COMMAND...: wall seconds and peak memory of one command; a run
 # shorter than a second is repeated until a second has passed, and averaged.
@@ -55,21 +81,23 @@ measure() {
     seconds=$(echo "($end - $start) / $runs" | bc -l)
     printf '  %-44s %8.3f s %8.1f MB\n' "$label" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)"
     echo "$seconds" >"$work/last"
+    echo "$kilobytes / 1024" | bc -l >"$work/last_mb"
 }
 
 echo "== 1. the cores on the samples"
-"$bin/bench/bench_generator" data/sample/tokyo.b 139 141 34.5 36.5
-"$bin/bench/bench_generator" data/sample/world_i.b 22 28 36 41
-"$bin/bench/bench_generator" data/sample/world_i.b 0 30 40 60
-"$bin/bench/bench_generator" data/sample/world_i.b 5 35 -5 5
+"$bin/bench/bench_generator" "$tokyo" 139 141 34.5 36.5
+"$bin/bench/bench_generator" "$world" 22 28 36 41
+"$bin/bench/bench_generator" "$world" 0 30 40 60
+"$bin/bench/bench_generator" "$world" 5 35 -5 5
 "$bin/bench/bench_cell_text" 100000 200000 400000
 
 echo "== 2. the eastern hemisphere of world_i.b (196,608 cells)"
 hemisphere=$work/hemisphere
 mkdir -p "$hemisphere"
-(cd "$hemisphere" && measure "shoreextract world_i.b 0 180 -90 90" "$bin/shoreextract" "$root/data/sample/world_i.b" 0 180 -90 90)
+(cd "$hemisphere" && measure "shoreextract world_i.b 0 180 -90 90" "$bin/shoreextract" "$world" 0 180 -90 90)
 for j in 1 "$jobs"; do
     (cd "$hemisphere" && measure "wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
+    figure "eastern hemisphere of \`world_i.b\` (196,608 cells), \`wavelace -j $j\`" "$(last)"
     echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second;" \
         "sources $(cat "$hemisphere"/*.asm | md5sum | cut -c1-16)"
 done
@@ -78,30 +106,43 @@ bytes=$(cat "$hemisphere"/*.asm | wc -c)
 echo "== 2b. wavecheck on Europe (world_i.b, 3,770 cells), against wavelace writing them"
 europe=$work/europe
 mkdir -p "$europe"
-(cd "$europe" && "$bin/shoreextract" -d "$root/data/sample/world_i.b" 0 60 30 40 >/dev/null 2>&1)
+(cd "$europe" && "$bin/shoreextract" -d "$world" 0 60 30 40 >/dev/null 2>&1)
 for j in 1 "$jobs"; do
     (cd "$europe" && measure "wavelace -j $j -d 0 60 30 40" "$bin/wavelace" -j "$j" -d 0 60 30 40)
+    figure "Europe at intermediate resolution (3,770 cells), \`wavelace -j $j\`" "$(last)"
 done
 (cd "$europe" && measure "wavecheck --no-levels" "$bin/wavecheck" --no-levels)
+figure "its sources checked, \`wavecheck --no-levels\`" "$(last)"
 (cd "$europe" && measure "wavecheck (with the level files)" "$bin/wavecheck")
+figure "the same with the level files" "$(last)"
 (cd "$europe" && measure "wavecheck -p 2 -o europe.png (4160 x 3712 pixels)" "$bin/wavecheck" -p 2 -o europe.png)
 rm -rf "$europe"
 
 echo "== 3. the floors"
-measure "reading world_i.b once" cat "$root/data/sample/world_i.b"
+measure "reading world_i.b once" cat "$world"
 (cd "$hemisphere" && measure "writing the hemisphere's sources' bytes" \
     dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
+figure "writing the hemisphere's $((bytes / 1000000)) MB of sources alone" "$(last)"
 rm -f "$hemisphere"/*
 
-[ "$quick" = "--quick" ] && exit 0
-
-unpack() { # the planet's files, kept unpacked in the cache
-    local name=$1
-    local packed=$root/../shared/data/$name.xz
-    [ -f "$cache/$name" ] && { echo "$cache/$name"; return; }
-    [ -f "$packed" ] || return 1
-    xz -dc "$packed" >"$cache/$name.part" && mv "$cache/$name.part" "$cache/$name" && echo "$cache/$name"
+# The table, and in a full run the README's copy of it.
+write_figures() {
+    echo "== the figures"
+    cat "$figures"
+    [ "$quick" = "--quick" ] && return
+    local readme=$root/README.md begin="<!-- figures: bench/run.sh writes this table -->" end="<!-- end of figures -->"
+    grep -qF "$begin" "$readme" || return
+    awk -v begin="$begin" -v end="$end" -v table="$figures" '
+        $0 == begin { print; while ((getline line < table) > 0) print line; skipping = 1; next }
+        $0 == end { skipping = 0 }
+        !skipping { print }' "$readme" >"$work/readme" && cp "$work/readme" "$readme"
+    echo "  written into README.md"
 }
+
+if [ "$quick" = "--quick" ]; then
+    write_figures
+    exit 0
+fi
 
 echo "== 4. shoreextract and ogr2ogr -clipsrc on the same polygons and box"
 # peer NAME FILE WEST EAST SOUTH NORTH
@@ -115,14 +156,18 @@ peer() {
     fi
     mkdir -p "$work/$name"
     (cd "$work/$name" && measure "shoreextract $name" "$bin/shoreextract" "$file" "$w" "$e" "$s" "$n")
-    local ours
+    local ours ours_figure
     ours=$(cat "$work/last")
+    ours_figure=$(last)
     (cd "$work/$name" && measure "ogr2ogr -clipsrc $name" ogr2ogr -f GPKG -clipsrc "$w" "$s" "$e" "$n" out.gpkg "$gpkg")
+    local peer
+    peer=$(last)
     printf '    ogr2ogr takes %.2f times as long\n' "$(echo "$(cat "$work/last") / $ours" | bc -l)"
+    figure "\`shoreextract\` against \`ogr2ogr -clipsrc\`, $name" "$ours_figure against $peer"
     rm -rf "${work:?}/$name"
 }
 if command -v ogr2ogr >/dev/null; then
-    peer tokyo "$root/data/sample/tokyo.b" 139 141 34.5 36.5
+    peer tokyo "$tokyo" 139 141 34.5 36.5
     for resolution in h f; do
         if file=$(unpack "world_$resolution.v2.b"); then
             peer "europe_$resolution" "$file" 0 40 35 70
@@ -155,7 +200,9 @@ for resolution in h f; do
         echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second, $(cat "$dir"/*.asm | wc -c | awk '{printf "%.2f", $1 / 1e9}') GB"
         rm -rf "$dir"
     done
-    echo "  world_$resolution, the whole planet: $(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s of wall time"
+    seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
+    echo "  world_$resolution, the whole planet: $seconds s of wall time"
+    figure "the planet at resolution $resolution, both programs, one hemisphere after the other" "$seconds s"
 
     # The same two pipelines side by side: one continent's repair keeps a
     # single core busy for seconds, which the other hemisphere's work fills.
@@ -168,12 +215,14 @@ for resolution in h f; do
             "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511 >/dev/null 2>&1) &
     done
     wait
-    echo "  world_$resolution, the two hemispheres side by side: $(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s of wall time"
+    seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
+    echo "  world_$resolution, the two hemispheres side by side: $seconds s of wall time"
+    figure "the same, the two hemispheres side by side" "$seconds s"
     rm -rf "$work"/side_*
 done
 
 echo "== 6. the whole world checked by wavecheck"
-for data in "i $root/data/sample/world_i.b" "h $(unpack world_h.v2.b || true)"; do
+for data in "i $world" "h $(unpack world_h.v2.b || true)"; do
     read -r resolution file <<<"$data"
     [ -n "$file" ] || { echo "  world_h.v2.b.xz is not there: left out"; continue; }
     dir=$work/checked_$resolution
@@ -182,7 +231,12 @@ for data in "i $root/data/sample/world_i.b" "h $(unpack world_h.v2.b || true)"; 
     (cd "$dir" && "$bin/shoreextract" -x "$file" -180 180 -90 90 >/dev/null 2>&1 &&
         "$bin/wavelace" -j "$jobs" 0 0 767 511 >/dev/null 2>&1 &&
         { status=0; "$bin/wavecheck" -j "$jobs" >report.txt || status=$?; echo "status $status" >>report.txt; })
-    echo "  world_$resolution: $(tail -n 2 "$dir/report.txt" | tr '\n' ' ')($(echo "$(date +%s.%N) - $start" | bc | cut -c1-6) s)"
+    seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
+    echo "  world_$resolution: $(tail -n 2 "$dir/report.txt" | tr '\n' ' ')($seconds s)"
+    figure "the whole world at resolution $resolution through all three programs, checked" \
+        "$(tail -n 2 "$dir/report.txt" | head -n 1 | sed 's/^Checked [0-9]* files, //'), $(tail -n 1 "$dir/report.txt"), $seconds s"
     grep -v '^Cell\[[0-9:]*\] land' "$dir/report.txt" | grep -v '^Checked\|^status' | head -n 5 | sed 's/^/    /'
     rm -rf "$dir"
 done
+
+write_figures
