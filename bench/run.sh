@@ -235,7 +235,8 @@ for data in "i $world" "h $(unpack world_h.v2.b || true)"; do
     echo "  world_$resolution: $(tail -n 2 "$dir/report.txt" | tr '\n' ' ')($seconds s)"
     figure "the whole world at resolution $resolution through all three programs, checked" \
         "$(tail -n 2 "$dir/report.txt" | head -n 1 | sed 's/^Checked [0-9]* files, //'), $(tail -n 1 "$dir/report.txt"), $seconds s"
-    grep -v '^Cell\[[0-9:]*\] land' "$dir/report.txt" | grep -v '^Checked\|^status' | head -n 5 | sed 's/^/    /'
+    # The first departures, if any.
+    { grep -v '^Cell\[[0-9:]*\] land' "$dir/report.txt" | grep -v '^Checked\|^status' || true; } | head -n 5 | sed 's/^/    /'
     rm -rf "$dir"
 done
 
