@@ -4,7 +4,8 @@ set -euo pipefail
 
 # --fuzz adds clang with its libFuzzer runtime; --bench the tools the benchmark
 # measures with and against.
-packages=(g++ make cmake pkg-config libgeos-dev libcairo2-dev libgtest-dev libgmock-dev groff-base dpkg-dev)
+packages=(g++ make cmake pkg-config libgeos-dev libcairo2-dev libgdal-dev gdal-bin libgtest-dev libgmock-dev groff-base
+    dpkg-dev)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-dev)
 [ "${1:-}" = "--bench" ] && packages+=(gdal-bin time xz-utils bc)
 missing=()

@@ -6,15 +6,19 @@
 #include "extractor.h"
 #include "fixtures.h"
 #include "generator_run.h"
+#include "level_comparison.h"
 #include "options.h"
 #include "picture.h"
 #include "source_reader.h"
 
 #include <cairo.h>
+#include <gdal.h>
+#include <ogr_api.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -503,3 +507,122 @@ TEST(CheckCommandLine, DefaultsFollowTheWorkingDirectory)
 }
 
 } // namespace
+
+namespace {
+
+// The features of a layer of a GeoPackage, each as its fields and geometry's area.
+struct ExportedFeature {
+    int u = 0, v = 0;
+    double land = -1; // -1 when null or absent
+    double area = 0;
+    int points = 0;
+};
+std::map<std::string, std::vector<ExportedFeature>> exported_layers(const std::string& path)
+{
+    std::map<std::string, std::vector<ExportedFeature>> layers;
+    GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
+    if (!dataset)
+        return layers;
+    for (int l = 0; l < GDALDatasetGetLayerCount(dataset); ++l) {
+        OGRLayerH layer = GDALDatasetGetLayer(dataset, l);
+        std::vector<ExportedFeature>& features = layers[OGR_L_GetName(layer)];
+        OGRFeatureDefnH definition = OGR_L_GetLayerDefn(layer);
+        int u = OGR_FD_GetFieldIndex(definition, "u"), v = OGR_FD_GetFieldIndex(definition, "v");
+        int land = OGR_FD_GetFieldIndex(definition, "land");
+        OGR_L_ResetReading(layer);
+        while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+            ExportedFeature read;
+            if (u >= 0)
+                read.u = OGR_F_GetFieldAsInteger(feature, u), read.v = OGR_F_GetFieldAsInteger(feature, v);
+            if (land >= 0 && OGR_F_IsFieldSetAndNotNull(feature, land))
+                read.land = OGR_F_GetFieldAsDouble(feature, land);
+            if (OGRGeometryH geometry = OGR_F_GetGeometryRef(feature)) {
+                read.area = OGR_G_Area(geometry);
+                read.points = OGR_G_GetPointCount(geometry);
+            }
+            features.push_back(read);
+            OGR_F_Destroy(feature);
+        }
+    }
+    GDALClose(dataset);
+    return layers;
+}
+
+} // namespace
+
+TEST(Export, TheLayersHoldTheCellsMaskCoastlineAndLevels)
+{
+    GDALAllRegister();
+    ScopedWorkDir dir;
+    copy_island();
+    CheckOptions options = island_options();
+    options.export_path = "island.gpkg";
+    Report report = check(options);
+    ASSERT_EQ(report.status, 0) << report.text;
+    auto layers = exported_layers("island.gpkg");
+    ASSERT_EQ(layers.size(), 5u);
+    EXPECT_EQ(layers["cells"].size(), 2u);
+    EXPECT_EQ(layers["mask"].size(), 2u);
+    EXPECT_EQ(layers["mismatches"].size(), 0u);
+    EXPECT_FALSE(layers["levels"].empty());
+    // As many coastline features as the report counts polylines.
+    std::size_t polylines = 0;
+    for (const std::string& line : {std::string("Cell[682:154]"), std::string("Cell[683:154]")}) {
+        std::size_t at = report.text.find(line + " land");
+        ASSERT_NE(at, std::string::npos);
+        polylines += std::stoul(report.text.substr(report.text.find("polylines ", at) + 10));
+    }
+    EXPECT_EQ(layers["coastline"].size(), polylines);
+    // The mask's land in each cell is the painted share, within a pixel's area.
+    for (const ExportedFeature& cell : layers["cells"]) {
+        SCOPED_TRACE(std::to_string(cell.u) + ":" + std::to_string(cell.v));
+        const ExportedFeature* mask = nullptr;
+        for (const ExportedFeature& m : layers["mask"])
+            if (m.u == cell.u && m.v == cell.v)
+                mask = &m;
+        ASSERT_NE(mask, nullptr);
+        double pixel = cell.area / (SUBCELLS * COMPARISON_PIXELS * SUBCELLS * COMPARISON_PIXELS);
+        EXPECT_NEAR(mask->area, cell.land / 100 * cell.area, pixel);
+        EXPECT_GT(cell.land, 0);
+    }
+    // Longitudes in -180..180, and nothing left under a temporary name.
+    EXPECT_THAT(sources_in("."), ElementsAre(ISLAND_LWM, ISLAND_VTP));
+}
+
+TEST(Export, AFlippedLandFlagIsAMismatchInTheLayer)
+{
+    GDALAllRegister();
+    ScopedWorkDir dir;
+    copy_island();
+    write_file(ISLAND_LWM, with_line(island_source(ISLAND_LWM), "\tLWMPoly2 4, 0, 1, -9999, 0",
+                                     "\tLWMPoly2 4, 0, 0, -9999, 0"));
+    CheckOptions options = island_options();
+    options.export_path = "flipped.gpkg";
+    Report report = check(options);
+    EXPECT_EQ(report.status, 1);
+    auto layers = exported_layers("flipped.gpkg");
+    ASSERT_EQ(layers["mismatches"].size(), 1u);
+    const ExportedFeature& mismatch = layers["mismatches"][0];
+    EXPECT_EQ(mismatch.u, 682);
+    EXPECT_EQ(mismatch.v, 154);
+    double pixel = CELL_WIDTH * CELL_HEIGHT / (SUBCELLS * COMPARISON_PIXELS * SUBCELLS * COMPARISON_PIXELS);
+    EXPECT_NEAR(mismatch.area, 256 * pixel, 1e-3 * pixel);
+}
+
+TEST(Export, WithoutLevelFilesThereAreNoMismatchesOrLevelsLayers)
+{
+    GDALAllRegister();
+    ScopedWorkDir dir;
+    copy_island();
+    CheckOptions options = island_options();
+    options.levels.clear();
+    options.export_path = "no_levels.gpkg";
+    ASSERT_EQ(check(options).status, 0);
+    auto layers = exported_layers("no_levels.gpkg");
+    EXPECT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers.count("mismatches"), 0u);
+    EXPECT_EQ(layers["cells"].size(), 2u);
+    // A file that cannot be created is the usual message, and nothing is left.
+    options.export_path = "no/such/dir/x.gpkg";
+    EXPECT_EQ(failure_of([&] { check(options); }), "Can't create file: no/such/dir/x.gpkg\n");
+}

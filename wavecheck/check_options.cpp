@@ -60,6 +60,12 @@ CheckOptions read_check_command_line(int argc, char** argv)
                  throw Failure("Invalid picture file: an empty name\n");
              options.picture = value;
          }},
+        {"e", "export", true, "Write the cells, mask, coastline, mismatches and levels as GIS layers into FILE.gpkg",
+         [&](const char* value) {
+             if (*value == '\0')
+                 throw Failure("Invalid export file: an empty name\n");
+             options.export_path = value;
+         }},
         {"p", "pixels", true, "Pixels per subcell in the picture (default 8)",
          [&](const char* value) {
              options.pixels = int_value(value, "number of pixels", 1, INT_MAX);

@@ -11,6 +11,7 @@ struct CheckOptions {
     // The directory whose level files the sources are compared with; empty for none.
     std::string levels;
     std::string picture; // the PNG to draw; empty for none
+    std::string export_path; // the GeoPackage to write; empty for none
     int pixels = 8;      // per subcell in the picture
     bool grid = false;
     // Cells compared at once; the report is the same for any number.

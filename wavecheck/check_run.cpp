@@ -3,6 +3,7 @@
 #include "box_file.h"
 #include "check_report.h"
 #include "coverage.h"
+#include "gis_export.h"
 #include "level_comparison.h"
 #include "parallel.h"
 #include "picture.h"
@@ -180,7 +181,7 @@ void report_cell(const CheckedCell& cell, bool compared, CheckReport& report, Pi
 // The second reading of one run: the mask and the coastline side by side, a
 // batch of cells at a time compared at once and reported in their order.
 void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, LongitudeFrame frame, int jobs,
-                Picture* picture, CheckReport& report)
+                Picture* picture, GisExport* exported, CheckReport& report)
 {
     std::optional<SourceReader> mask_reader, coast_reader;
     if (lwm.sound) {
@@ -194,6 +195,8 @@ void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, L
     const CellList& cells = lwm.sound ? lwm.cells : vtp.cells;
     const std::size_t batch_size = 8 * static_cast<std::size_t>(jobs);
     std::vector<CheckedCell> batch;
+    std::vector<CellShapes> shapes;
+    const std::string& source = lwm.sound ? lwm.path : vtp.path;
     for (std::size_t first = 0; first < cells.size(); first += batch_size) {
         batch.resize(std::min(batch_size, cells.size() - first));
         for (std::size_t k = 0; k < batch.size(); ++k) {
@@ -205,6 +208,7 @@ void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, L
         }
         if (row_levels)
             row_levels->prepare(batch, jobs);
+        shapes.resize(exported ? batch.size() : 0);
         parallel_for(batch.size(), jobs, [&](std::size_t k) {
             CheckedCell& cell = batch[k];
             BBox box = cell_box(cell.u, cell.v, frame);
@@ -213,9 +217,14 @@ void read_cells(const Reading& lwm, const Reading& vtp, RowLevels* row_levels, L
                                              cell.has_mask ? &cell.mask.mask : nullptr, cell.coast.coastline);
             else if (cell.has_mask)
                 cell.compared.land_percent = land_percent(cell.mask.mask);
+            if (exported)
+                shapes[k] = cell_shapes(cell.u, cell.v, source, cell.has_mask ? &cell.mask.mask : nullptr,
+                                        cell.coast.coastline, row_levels ? &cell.compared : nullptr);
         });
         for (const CheckedCell& cell : batch)
             report_cell(cell, row_levels != nullptr, report, picture);
+        for (const CellShapes& cell : shapes)
+            exported->add_cell(cell);
     }
 }
 
@@ -265,13 +274,21 @@ int run_check(const CheckOptions& options, std::FILE* out)
         levels = any_cell ? loaded.clip(comparison_box(cells_extent(rectangle, frame))) : LevelSet();
     }
 
-    // Second reading, for the comparison or the picture.
-    if (levels || picture) {
+    std::unique_ptr<GisExport> exported;
+    if (!options.export_path.empty()) {
+        exported = std::make_unique<GisExport>(options.export_path, levels.has_value());
+        if (levels)
+            exported->add_levels(*levels);
+    }
+
+    // Second reading, for the comparison, the picture or the export.
+    if (levels || picture || exported) {
         std::optional<RowLevels> row_levels;
         if (levels)
             row_levels.emplace(*levels, frame, rectangle);
         for (const auto& [lwm, vtp] : runs)
-            read_cells(lwm, vtp, row_levels ? &*row_levels : nullptr, frame, options.jobs, picture.get(), report);
+            read_cells(lwm, vtp, row_levels ? &*row_levels : nullptr, frame, options.jobs, picture.get(),
+                       exported.get(), report);
     }
 
     // A coastline unit and a half: where a polyline's end can lie off its shore.
@@ -282,6 +299,8 @@ int run_check(const CheckOptions& options, std::FILE* out)
         report.broken_polyline(cell.first, cell.second, end);
     }
 
+    if (exported)
+        exported->commit();
     if (picture) {
         if (options.grid)
             picture->draw_grid();

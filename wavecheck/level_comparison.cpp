@@ -53,18 +53,18 @@ Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell)
 // subcell tells what sixteen do. False when it does not apply.
 bool compare_uniform(const LevelSet& cell_levels, const BBox& cell, const MaskCommands& mask, CellComparison& result)
 {
-    if (!mask.polygons.empty() || !cell_levels.is_uniform(comparison_box(cell)))
+    BBox around = comparison_box(cell);
+    if (!mask.polygons.empty() || !cell_levels.is_uniform(around))
         return false;
-    bool land = false;
-    for (int k = 1; k <= LEVELS; ++k)
-        if (!cell_levels.level(k).empty())
-            land = is_land_level(k);
+    int covering = cell_levels.last_covering_level(around);
+    bool land = covering > 0 && is_land_level(covering);
     CellRaster painted = paint_mask(mask, 1);
     int land_subcells = count(painted);
     int differing = land ? SUBCELLS * SUBCELLS - land_subcells : land_subcells;
     if (differing > 0)
         return false; // rare: the full painting shows where
     result.land_percent = 100.0 * land_subcells / (SUBCELLS * SUBCELLS);
+    result.painted = std::move(painted);
     return true;
 }
 
@@ -78,6 +78,7 @@ CellComparison compare_cell(const LevelSet& cell_levels, const BBox& cell, const
         CellRaster truth = paint_levels(cell_levels, cell, COMPARISON_PIXELS);
         result.mismatches = hard_mismatches(painted, truth, cell_levels, cell, MISMATCH_DISTANCE);
         result.mismatch_pixels = count(result.mismatches);
+        result.painted = std::move(painted);
     }
     std::vector<Polyline> degrees;
     for (const SourcePolyline& polyline : coastline)

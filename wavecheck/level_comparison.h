@@ -16,6 +16,9 @@ constexpr double MISMATCH_DISTANCE = 1.5; // pixels from any shoreline
 
 struct CellComparison {
     double land_percent = 0;
+    // The mask as painted: at COMPARISON_PIXELS per subcell, or a pixel per
+    // subcell where fills alone made it; empty without a mask.
+    CellRaster painted;
     CellRaster mismatches; // at COMPARISON_PIXELS per subcell
     int mismatch_pixels = 0;
     int wrong_side_segments = 0;
