@@ -103,7 +103,7 @@ for j in 1 "$jobs"; do
 done
 bytes=$(cat "$hemisphere"/*.asm | wc -c)
 
-echo "== 2b. wavecheck on Europe (world_i.b, 3,770 cells), against wavelace writing them"
+echo "== 2b. wavecheck on Europe (world_i.b, 3,770 cells), against wavelace writing them, and its export"
 europe=$work/europe
 mkdir -p "$europe"
 (cd "$europe" && "$bin/shoreextract" -d "$world" 0 60 30 40 >/dev/null 2>&1)
@@ -115,6 +115,8 @@ done
 figure "its sources checked, \`wavecheck --no-levels\`" "$(last)"
 (cd "$europe" && measure "wavecheck (with the level files)" "$bin/wavecheck")
 figure "the same with the level files" "$(last)"
+(cd "$europe" && measure "wavecheck --export europe.gpkg" sh -c "rm -f europe.gpkg && $bin/wavecheck --export europe.gpkg")
+figure "the same, exporting its GIS layers" "$(last)"
 (cd "$europe" && measure "wavecheck -p 2 -o europe.png (4160 x 3712 pixels)" "$bin/wavecheck" -p 2 -o europe.png)
 rm -rf "$europe"
 

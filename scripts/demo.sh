@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the main job on the bundled Tokyo Bay sample:
 # shoreextract for the cells over the bay, wavelace for those cells, then
-# wavecheck, which checks the sources against the level files and draws them.
+# wavecheck, which checks the sources against the level files, draws them and
+# writes them as GIS layers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ cd "$out"
 cells=(139.6 35.6 140.1 35.0)
 "$root/build/shoreextract" -d "$root/data/sample/tokyo.b" "${cells[@]}" >polygons.txt
 "$root/build/wavelace" -d "${cells[@]}"
-"$root/build/wavecheck" -g -o preview.png
+"$root/build/wavecheck" -g -o preview.png --export preview.gpkg
 echo
 echo "Written in $out/:"
 ls -l
