@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <system_error>
 #include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -66,6 +67,16 @@ SignalCleanup::SignalCleanup()
 {
     sigset_t set = catchable_signals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    try {
+        start(set);
+    } catch (const std::system_error&) {
+        // No thread to take them: the signals end the program as they would have.
+        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    }
+}
+
+void SignalCleanup::start(sigset_t set)
+{
     thread_ = std::thread([this, set] {
         int signal = 0;
         if (sigwait(&set, &signal) != 0 || stopping_)
@@ -89,6 +100,8 @@ SignalCleanup::SignalCleanup()
 
 SignalCleanup::~SignalCleanup()
 {
+    if (!thread_.joinable())
+        return;
     stopping_ = true;
     pthread_kill(thread_.native_handle(), SIGTERM);
     thread_.join();

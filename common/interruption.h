@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,8 @@ public:
     SignalCleanup& operator=(const SignalCleanup&) = delete;
 
 private:
+    void start(sigset_t set);
+
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };

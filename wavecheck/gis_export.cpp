@@ -123,10 +123,18 @@ struct GisExport::Dataset {
     }
 };
 
+GisExport::QuietErrors::QuietErrors()
+{
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+}
+
+GisExport::QuietErrors::~QuietErrors()
+{
+    CPLPopErrorHandler();
+}
+
 GisExport::GisExport(const std::string& path, bool with_levels) : path_(path), temporary_(path)
 {
-    // GDAL's own messages name its internals: a failure is reported as this file's.
-    CPLPushErrorHandler(CPLQuietErrorHandler);
     GDALAllRegister();
     GDALDriverH driver = GDALGetDriverByName("GPKG");
     if (!temporary_.open() || !driver)
@@ -171,11 +179,7 @@ GisExport::GisExport(const std::string& path, bool with_levels) : path_(path), t
         failed();
 }
 
-GisExport::~GisExport()
-{
-    dataset_.reset();
-    CPLPopErrorHandler();
-}
+GisExport::~GisExport() = default;
 
 void GisExport::failed() const
 {

@@ -57,9 +57,16 @@ public:
     void commit();
 
 private:
+    // GDAL's own messages name its internals: while the export lives they are
+    // kept quiet, and a failure is reported as this file's.
+    struct QuietErrors {
+        QuietErrors();
+        ~QuietErrors();
+    };
     struct Dataset;
     [[noreturn]] void failed() const;
 
+    QuietErrors quiet_;
     std::string path_;
     TemporaryFile temporary_;
     std::unique_ptr<Dataset> dataset_;
