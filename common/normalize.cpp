@@ -36,34 +36,48 @@ private:
     std::vector<std::size_t> parent_;
 };
 
-struct RingGroup {
-    std::size_t first;
-    std::size_t end;
-    Geometry area; // null when the group has no area
-    bool repaired;
-    BBox extent; // of the area
-};
-
-BBox extent_of(const GEOSGeometry* area)
+Geometry clone(const GEOSGeometry* geometry)
 {
-    double west = 0, east = 0, south = 0, north = 0;
-    if (!GEOSGeom_getXMin_r(geos(), area, &west) || !GEOSGeom_getXMax_r(geos(), area, &east) ||
-        !GEOSGeom_getYMin_r(geos(), area, &south) || !GEOSGeom_getYMax_r(geos(), area, &north))
-        geos_failed("getExtent");
-    return BBox(west, east, south, north);
+    return checked(GEOSGeom_clone_r(geos(), geometry), "clone");
 }
 
-// For each group, the later groups whose extents meet its own, edges included:
-// a sweep over the groups in the order of their west sides.
-std::vector<std::vector<std::size_t>> neighbours(const std::vector<RingGroup>& groups)
+// An area with what the search for areas that meet reads of it.
+struct Area {
+    Geometry geometry; // null for no area
+    BBox extent;
+    std::size_t points = 0;
+};
+
+Area area_of(Geometry geometry)
+{
+    Area area;
+    if (!geometry)
+        return area;
+    double west = 0, east = 0, south = 0, north = 0;
+    const GEOSGeometry* g = geometry.get();
+    if (!GEOSGeom_getXMin_r(geos(), g, &west) || !GEOSGeom_getXMax_r(geos(), g, &east) ||
+        !GEOSGeom_getYMin_r(geos(), g, &south) || !GEOSGeom_getYMax_r(geos(), g, &north))
+        geos_failed("getExtent");
+    area.extent = BBox(west, east, south, north);
+    area.points = static_cast<std::size_t>(GEOSGetNumCoordinates_r(geos(), g));
+    area.geometry = std::move(geometry);
+    return area;
+}
+
+
+// For each group, the smaller groups whose extents meet its own, edges
+// included: a sweep over the groups in the order of their west sides. The
+// larger of a pair is the one prepared, so that a mainland is indexed once and
+// its thousands of islands are each tested against that index, not it against theirs.
+std::vector<std::vector<std::size_t>> neighbours(const std::vector<Area>& groups)
 {
     std::vector<std::size_t> order;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        if (groups[g].area)
+        if (groups[g].geometry)
             order.push_back(g);
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return groups[a].extent.west < groups[b].extent.west; });
-    std::vector<std::vector<std::size_t>> later(groups.size());
+    std::vector<std::vector<std::size_t>> smaller(groups.size());
     std::vector<std::size_t> open; // groups whose east side the sweep has not passed
     for (std::size_t g : order) {
         const BBox& box = groups[g].extent;
@@ -73,23 +87,143 @@ std::vector<std::vector<std::size_t>> neighbours(const std::vector<RingGroup>& g
             if (o.east < box.west)
                 continue;
             open[kept++] = other;
-            if (o.south <= box.north && box.south <= o.north)
-                later[std::min(g, other)].push_back(std::max(g, other));
+            if (o.south <= box.north && box.south <= o.north) {
+                bool larger = groups[g].points > groups[other].points ||
+                              (groups[g].points == groups[other].points && g < other);
+                smaller[larger ? g : other].push_back(larger ? other : g);
+            }
         }
         open.resize(kept);
         open.push_back(g);
     }
-    return later;
+    return smaller;
 }
+
+// The sets of areas that meet, directly or through others: each set listed
+// under its first area, in order; the others' lists are empty.
+std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs)
+{
+    std::vector<std::vector<std::size_t>> candidates = neighbours(areas);
+    std::vector<std::vector<std::size_t>> meeting(areas.size());
+    parallel_for(areas.size(), jobs, [&](std::size_t g) {
+        if (candidates[g].empty())
+            return;
+        Prepared prepared = checked(GEOSPrepare_r(geos(), areas[g].geometry.get()), "Prepare");
+        for (std::size_t other : candidates[g])
+            if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), areas[other].geometry.get()),
+                        "PreparedIntersects"))
+                meeting[g].push_back(other);
+    });
+    Partition partition(areas.size());
+    for (std::size_t g = 0; g < areas.size(); ++g)
+        for (std::size_t other : meeting[g])
+            partition.unite(g, other);
+    std::vector<std::vector<std::size_t>> members(areas.size());
+    for (std::size_t g = 0; g < areas.size(); ++g)
+        members[partition.find(g)].push_back(g);
+    return members;
+}
+
+// GEOS's validity check tests each hole against every edge of its shell: a
+// mainland with a hundred thousand lakes takes minutes. A polygon with many
+// holes is valid when its rings are each valid, every hole lies properly inside
+// the shell and no two holes meet, each proved with an index; only a polygon
+// that fails this (a hole touching its shell, say) is left to GEOS's check.
+constexpr int MANY_HOLES = 64;
+
+std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs);
+
+bool ring_is_valid(const GEOSGeometry* ring)
+{
+    Geometry polygon = checked(GEOSGeom_createPolygon_r(geos(), clone(ring).release(), nullptr, 0), "createPolygon");
+    return checked(GEOSisValid_r(geos(), polygon.get()), "isValid");
+}
+
+bool is_valid_area(const GEOSGeometry* area)
+{
+    int holes = GEOSGeomTypeId_r(geos(), area) == GEOS_POLYGON ? GEOSGetNumInteriorRings_r(geos(), area) : 0;
+    if (holes < MANY_HOLES)
+        return checked(GEOSisValid_r(geos(), area), "isValid");
+    const GEOSGeometry* shell_ring = GEOSGetExteriorRing_r(geos(), area);
+    bool proved = ring_is_valid(shell_ring);
+    Geometry shell = checked(GEOSGeom_createPolygon_r(geos(), clone(shell_ring).release(), nullptr, 0), "createPolygon");
+    Prepared prepared = checked(GEOSPrepare_r(geos(), shell.get()), "Prepare");
+    std::vector<Area> inner;
+    for (int h = 0; h < holes && proved; ++h) {
+        const GEOSGeometry* ring = GEOSGetInteriorRingN_r(geos(), area, h);
+        Geometry hole = checked(GEOSGeom_createPolygon_r(geos(), clone(ring).release(), nullptr, 0), "createPolygon");
+        proved = checked(GEOSisValid_r(geos(), hole.get()), "isValid") &&
+                 checked(GEOSPreparedContainsProperly_r(geos(), prepared.get(), hole.get()), "PreparedContainsProperly");
+        inner.push_back(area_of(std::move(hole)));
+    }
+    if (proved)
+        for (const std::vector<std::size_t>& set : meeting_sets(inner, 1))
+            proved = proved && set.size() <= 1;
+    return proved || checked(GEOSisValid_r(geos(), area), "isValid");
+}
+
+Geometry symmetric_difference(std::vector<Geometry> parts);
 
 Geometry symmetric_difference(const Geometry& a, const Geometry& b)
 {
     return checked(GEOSSymDifference_r(geos(), a.get(), b.get()), "SymDifference");
 }
 
-// The even-odd area of rings that meet is their symmetric difference. The parts
-// are combined pairwise and the largest one (a mainland among its islands)
-// comes in last, so that the costly overlay with it runs once.
+// The largest part's polygons, one prepared for each, to find the polygon that
+// holds a part properly inside it (neither touching its edges nor its holes).
+class Pieces {
+public:
+    explicit Pieces(const GEOSGeometry* area) : area_(area)
+    {
+        for (int p = 0, n = GEOSGetNumGeometries_r(geos(), area); p < n; ++p)
+            prepared_.push_back(checked(GEOSPrepare_r(geos(), GEOSGetGeometryN_r(geos(), area, p)), "Prepare"));
+    }
+
+    // -1 when no polygon holds it so.
+    int holding(const GEOSGeometry* part) const
+    {
+        for (std::size_t p = 0; p < prepared_.size(); ++p)
+            if (checked(GEOSPreparedContainsProperly_r(geos(), prepared_[p].get(), part), "PreparedContainsProperly"))
+                return static_cast<int>(p);
+        return -1;
+    }
+
+    std::size_t size() const { return prepared_.size(); }
+    const GEOSGeometry* piece(std::size_t p) const { return GEOSGetGeometryN_r(geos(), area_, static_cast<int>(p)); }
+
+private:
+    const GEOSGeometry* area_;
+    std::vector<Prepared> prepared_;
+};
+
+bool is_plain_polygon(const GEOSGeometry* geometry)
+{
+    return GEOSGeomTypeId_r(geos(), geometry) == GEOS_POLYGON && GEOSGetNumInteriorRings_r(geos(), geometry) == 0;
+}
+
+// Pairwise, so that each overlay is of pieces of like size.
+Geometry pairwise_symmetric_difference(std::vector<Geometry> parts)
+{
+    if (parts.empty())
+        return nullptr;
+    while (parts.size() > 1) {
+        std::vector<Geometry> combined;
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            combined.push_back(i + 1 < parts.size() ? symmetric_difference(parts[i], parts[i + 1])
+                                                    : std::move(parts[i]));
+        parts = std::move(combined);
+    }
+    return std::move(parts[0]);
+}
+
+// The even-odd area of rings that meet is their symmetric difference. The
+// largest part (a mainland) is overlaid once, with the parts that cross or
+// touch its edges; the parts that lie properly inside it and meet none of
+// those (its lakes, hundreds of thousands on a continent) become its holes
+// without an overlay, which would place each against every other. Such
+// parts that meet each other are merged first, and what lies inside them (an
+// island in a lake) becomes a polygon of its own. The holes lie properly
+// inside their polygon and meet no other hole, so the area is valid as built.
 Geometry symmetric_difference(std::vector<Geometry> parts)
 {
     if (parts.empty())
@@ -100,14 +234,92 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
                    parts.end() - 1);
     Geometry largest = std::move(parts.back());
     parts.pop_back();
-    while (parts.size() > 1) {
-        std::vector<Geometry> combined;
-        for (std::size_t i = 0; i < parts.size(); i += 2)
-            combined.push_back(i + 1 < parts.size() ? symmetric_difference(parts[i], parts[i + 1])
-                                                    : std::move(parts[i]));
-        parts = std::move(combined);
+    int type = GEOSGeomTypeId_r(geos(), largest.get());
+    if (parts.empty() || (type != GEOS_POLYGON && type != GEOS_MULTIPOLYGON))
+        return parts.empty() ? std::move(largest) : symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest);
+
+    // Which parts lie properly inside, and which of those meet a part that does not.
+    std::vector<unsigned char> inside(parts.size(), 0);
+    {
+        Pieces pieces(largest.get());
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            inside[k] = is_plain_polygon(parts[k].get()) && pieces.holding(parts[k].get()) >= 0;
     }
-    return parts.empty() ? std::move(largest) : symmetric_difference(parts[0], largest);
+    // A few lakes cost a few overlays, and are overlaid as they always were.
+    if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
+        std::fill(inside.begin(), inside.end(), 0);
+    std::vector<Area> areas;
+    for (Geometry& part : parts)
+        areas.push_back(area_of(std::move(part)));
+    std::vector<std::vector<std::size_t>> sets = meeting_sets(areas, 1);
+    std::vector<std::vector<std::size_t>> hole_sets;
+    std::vector<unsigned char> crosses(parts.size(), 0);
+    for (std::vector<std::size_t>& set : sets) {
+        if (set.empty())
+            continue;
+        if (std::all_of(set.begin(), set.end(), [&](std::size_t k) { return inside[k] != 0; }))
+            hole_sets.push_back(std::move(set));
+        else
+            for (std::size_t k : set)
+                crosses[k] = 1;
+    }
+    // In the parts' own order, so that the overlays are those of any other run.
+    std::vector<Geometry> crossing;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (crosses[k])
+            crossing.push_back(std::move(areas[k].geometry));
+    if (!crossing.empty())
+        largest = symmetric_difference(pairwise_symmetric_difference(std::move(crossing)), largest);
+    if (hole_sets.empty())
+        return largest;
+
+    Pieces pieces(largest.get());
+    std::vector<std::vector<GEOSGeometry*>> holes(pieces.size());
+    std::vector<GEOSGeometry*> polygons;
+    std::vector<Geometry> unplaced;
+    for (const std::vector<std::size_t>& set : hole_sets) {
+        std::vector<Geometry> members;
+        for (std::size_t k : set)
+            members.push_back(std::move(areas[k].geometry));
+        Geometry hole = members.size() == 1 ? std::move(members[0]) : pairwise_symmetric_difference(std::move(members));
+        if (!hole)
+            continue;
+        for (int h = 0, n = GEOSGetNumGeometries_r(geos(), hole.get()); h < n; ++h) {
+            const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos(), hole.get(), h);
+            if (GEOSGeomTypeId_r(geos(), polygon) != GEOS_POLYGON || GEOSisEmpty_r(geos(), polygon))
+                continue;
+            int p = pieces.holding(polygon);
+            if (p < 0) {
+                unplaced.push_back(clone(polygon));
+                continue;
+            }
+            holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
+            for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
+                polygons.push_back(
+                    checked(GEOSGeom_createPolygon_r(geos(), clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release(),
+                                                     nullptr, 0),
+                            "createPolygon")
+                        .release());
+        }
+    }
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const GEOSGeometry* piece = pieces.piece(p);
+        std::vector<GEOSGeometry*>& rings = holes[p];
+        for (int h = GEOSGetNumInteriorRings_r(geos(), piece) - 1; h >= 0; --h)
+            rings.insert(rings.begin(), clone(GEOSGetInteriorRingN_r(geos(), piece, h)).release());
+        GEOSGeometry* shell = clone(GEOSGetExteriorRing_r(geos(), piece)).release();
+        polygons.push_back(
+            checked(GEOSGeom_createPolygon_r(geos(), shell, rings.data(), static_cast<unsigned>(rings.size())),
+                    "createPolygon")
+                .release());
+    }
+    Geometry result = checked(GEOSGeom_createCollection_r(geos(), GEOS_MULTIPOLYGON, polygons.data(),
+                                                          static_cast<unsigned>(polygons.size())),
+                              "createCollection");
+    // A merged lake's piece that no longer lies properly inside (none should) is overlaid as before.
+    if (!unplaced.empty())
+        result = symmetric_difference(result, pairwise_symmetric_difference(std::move(unplaced)));
+    return result;
 }
 
 } // namespace
@@ -117,73 +329,89 @@ Rings normalize_even_odd(Rings rings, int jobs)
     // Each group's area, repaired where it is not valid; the groups are
     // independent, so they are measured on all the jobs at once.
     std::vector<std::pair<std::size_t, std::size_t>> ranges = ring_groups(rings);
-    std::vector<RingGroup> groups(ranges.size());
+    std::vector<Area> areas(ranges.size());
+    std::vector<unsigned char> repaired(ranges.size(), 0);
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
         GroupPoints group;
         auto [first, end] = ranges[g];
         gather(rings, first, end, nullptr, group);
         Geometry area = make_polygon(group);
-        bool repaired = !area;
-        if (area && !checked(GEOSisValid_r(geos(), area.get()), "isValid")) {
+        repaired[g] = !area;
+        if (area && !is_valid_area(area.get())) {
             area = checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid");
-            repaired = true;
+            repaired[g] = 1;
         }
         // The extent is read here, so that the other threads only read the area.
-        BBox extent = area ? extent_of(area.get()) : BBox();
-        groups[g] = {first, end, std::move(area), repaired, extent};
+        areas[g] = area_of(std::move(area));
     });
-    bool changed = std::any_of(groups.begin(), groups.end(), [](const RingGroup& group) { return group.repaired; });
-
-    // Which groups meet, each pair tested on the thread of its first group.
-    std::vector<std::vector<std::size_t>> candidates = neighbours(groups);
-    std::vector<std::vector<std::size_t>> meeting(groups.size());
-    parallel_for(groups.size(), jobs, [&](std::size_t g) {
-        if (candidates[g].empty())
-            return;
-        Prepared prepared = checked(GEOSPrepare_r(geos(), groups[g].area.get()), "Prepare");
-        for (std::size_t other : candidates[g])
-            if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), groups[other].area.get()), "PreparedIntersects"))
-                meeting[g].push_back(other);
-    });
-    Partition partition(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        for (std::size_t other : meeting[g])
-            if (partition.unite(g, other))
-                changed = true;
+    std::vector<std::vector<std::size_t>> members = meeting_sets(areas, jobs);
+    bool changed = std::any_of(repaired.begin(), repaired.end(), [](unsigned char r) { return r != 0; }) ||
+                   std::any_of(members.begin(), members.end(),
+                               [](const std::vector<std::size_t>& set) { return set.size() > 1; });
     if (!changed)
         return rings;
 
-    // Members of a merged group, listed under the group's first ring.
-    std::vector<std::vector<std::size_t>> members(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        members[partition.find(g)].push_back(g);
-
     // The merged groups' areas, each its own overlay.
-    std::vector<Rings> merged(groups.size());
+    std::vector<Rings> merged(areas.size());
     std::vector<std::size_t> overlays;
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        if (members[g].size() > 1 || (members[g].size() == 1 && groups[g].repaired))
+    for (std::size_t g = 0; g < areas.size(); ++g)
+        if (members[g].size() > 1 || (members[g].size() == 1 && repaired[g]))
             overlays.push_back(g);
     parallel_for(overlays.size(), jobs, [&](std::size_t k) {
         std::vector<Geometry> parts;
         for (std::size_t member : members[overlays[k]])
-            if (groups[member].area)
-                parts.push_back(std::move(groups[member].area));
+            if (areas[member].geometry)
+                parts.push_back(std::move(areas[member].geometry));
         if (Geometry area = symmetric_difference(std::move(parts)))
             append_geos_polygons(merged[overlays[k]], area.get());
     });
 
     Rings normalized;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (std::size_t g = 0; g < areas.size(); ++g) {
         const std::vector<std::size_t>& group = members[g];
         if (group.empty())
             continue;
-        if (group.size() == 1 && !groups[g].repaired) {
-            for (std::size_t i = groups[g].first; i < groups[g].end; ++i)
+        if (group.size() == 1 && !repaired[g]) {
+            for (std::size_t i = ranges[g].first; i < ranges[g].second; ++i)
                 normalized.push_back(std::move(rings[i]));
             continue;
         }
         std::move(merged[g].begin(), merged[g].end(), std::back_inserter(normalized));
     }
     return normalized;
+}
+
+Rings repair_each_ring(Rings rings, int jobs)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ranges = ring_groups(rings);
+    std::vector<Rings> repaired(ranges.size());
+    std::vector<unsigned char> valid(ranges.size(), 0);
+    parallel_for(ranges.size(), jobs, [&](std::size_t g) {
+        GroupPoints group;
+        auto [first, end] = ranges[g];
+        gather(rings, first, end, nullptr, group);
+        Geometry area = make_polygon(group);
+        if (area && is_valid_area(area.get())) {
+            valid[g] = 1;
+            return;
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            gather(rings, i, i + 1, nullptr, group);
+            Geometry ring = make_polygon(group);
+            if (!ring)
+                continue;
+            if (!checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
+                ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
+            append_geos_polygons(repaired[g], ring.get());
+        }
+    });
+    Rings out;
+    for (std::size_t g = 0; g < ranges.size(); ++g) {
+        if (valid[g])
+            for (std::size_t i = ranges[g].first; i < ranges[g].second; ++i)
+                out.push_back(std::move(rings[i]));
+        else
+            std::move(repaired[g].begin(), repaired[g].end(), std::back_inserter(out));
+    }
+    return out;
 }

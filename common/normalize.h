@@ -9,3 +9,10 @@
 // With jobs above 1 the groups are checked, repaired and merged on that many
 // threads; the result is the same.
 Rings normalize_even_odd(Rings rings, int jobs = 1);
+
+// Each ring group that is a valid polygon stays as it is; in any other group
+// every ring is repaired on its own into the rings of its even-odd area, each
+// a group of its own, so that normalize_even_odd of what is kept of them (after
+// a clip, say) gives the group's area. Repairing a continent's polygon whole
+// grows with the square of its holes; each ring on its own costs its points.
+Rings repair_each_ring(Rings rings, int jobs = 1);

@@ -86,3 +86,17 @@ void print_statistics(std::size_t rings, long long vertices)
 {
     std::fprintf(stderr, "Contour=%d Vertices=%lld\n", static_cast<int>(rings), vertices);
 }
+
+bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box)
+{
+    std::size_t n = ring.size();
+    if (n == 0)
+        return false;
+    for (const Point& p : ring)
+        if (box.contains(p))
+            return true;
+    for (std::size_t i = 0; i < n; ++i)
+        if (segment_meets_box(ring[i], ring[(i + 1) % n], box))
+            return true;
+    return ring_contains(ring, (box.west + box.east) / 2, (box.south + box.north) / 2);
+}

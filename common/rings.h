@@ -33,6 +33,9 @@ bool crossing_x(const Point& a, const Point& b, double y, double& x);
 // Even-odd: whether the point lies inside the ring, that is left of an odd
 // number of its crossings at y.
 bool ring_contains(const std::vector<Point>& ring, double x, double y);
+// Whether any of the ring's area or edges lies in the closed box: a point in
+// it, an edge through it, or the box inside the ring.
+bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box);
 // True when the rings are one ring made of exactly the box's four corners.
 bool equals_box(const Rings& rings, const BBox& box);
 long long vertex_count(const Rings& rings);

@@ -183,25 +183,9 @@ void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
     }
 }
 
-bool GshhsPolygon::has_point_in(const BBox& box) const
-{
-    for (const Point& p : points)
-        if (box.contains(p))
-            return true;
-    return false;
-}
-
 bool GshhsPolygon::reaches_into(const BBox& box) const
 {
-    if (has_point_in(box))
-        return true;
-    std::size_t n = points.size();
-    if (n == 0)
-        return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (segment_meets_box(points[i], points[(i + 1) % n], box))
-            return true;
-    return ring_contains(points, (box.west + box.east) / 2, (box.south + box.north) / 2);
+    return ring_reaches_into(points, box);
 }
 
 std::string GshhsPolygon::line() const

@@ -40,8 +40,7 @@ struct GshhsPolygon {
     std::vector<Point> points;
     double shift = 0; // added to the longitudes of a polygon that is not flagged as crossing Greenwich
 
-    bool has_point_in(const BBox& box) const;
-    // has_point_in, or an edge of the ring meets the box, or the box lies inside the ring.
+    // A point in the box, an edge through it, or the box inside the ring.
     bool reaches_into(const BBox& box) const;
     // The "P I:..." line printed for a kept polygon.
     std::string line() const;
