@@ -5,12 +5,18 @@
 #include "normalize.h"
 #include "failure.h"
 #include "gshhs_reader.h"
+#include "mapped_file.h"
 #include "options.h"
 #include "text.h"
+#include "vector_reader.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +28,19 @@ std::vector<Option> option_table(ExtractorOptions& options)
         {"i", "skip-id", true, "Specify last polygon number to be skipped",
          [&](const char* value) { options.skip_id = int_value(value, "polygon id", INT_MIN, INT_MAX); }},
         {"n", "no-smoothing", false, "Do not execute polygon smoothing", [&](const char*) { options.smoothing = false; }},
+        {"s", "smooth", false, "Smooth a vector source too (its vertices are not smoothed by default)",
+         [&](const char*) { options.smooth_vectors = true; }},
+        {"l", "layer", true, "Read only this layer of a vector source",
+         [&](const char* value) { options.layer = value; }},
+        {"L", "level", true, "Level of a vector layer with no level field or _L1.._L6 name (default 1, land)",
+         [&](const char* value) { options.level = int_value(value, "level", 1, LEVELS); }},
+        {"m", "min-area", true, "Leave out a vector source's rings under this area in km2",
+         [&](const char* value) {
+             std::optional<double> area = lenient_double(value);
+             if (!area || *area < 0)
+                 throw Failure("Invalid minimum area: %s\n", value);
+             options.min_area_km2 = *area;
+         }},
         {"g", "grounding-line", false, "Take Antarctica's grounding line instead of its ice front",
          [&](const char*) { options.antarctic_level = 6; }},
         {"c", "cells", false, "The numbers are cells: west north east south",
@@ -162,36 +181,111 @@ void thin_far_points(std::vector<Point>& ring, const BBox& box)
     ring.resize(count);
 }
 
+namespace {
+
+enum class SourceKind { Gshhs, Vector };
+
+bool starts_with(const std::string& text, const char* prefix)
+{
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// A file that fits a GSHHS layout is read as one; any other file, a folder (of
+// shapefiles) or one of GDAL's virtual paths goes to GDAL. Pipes and devices
+// are GSHHS's to refuse, so that GDAL never waits on them.
+SourceKind source_kind(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return starts_with(path, "/vsi") ? SourceKind::Vector : SourceKind::Gshhs;
+    if (S_ISDIR(status.st_mode))
+        return SourceKind::Vector;
+    if (!S_ISREG(status.st_mode))
+        return SourceKind::Gshhs;
+    MappedFile file(path);
+    return detect_gshhs_layout(file.data(), file.size()) ? SourceKind::Gshhs : SourceKind::Vector;
+}
+
+void refuse_options_of_the_other_kind(SourceKind kind, const ExtractorOptions& options)
+{
+    if (kind == SourceKind::Vector) {
+        if (options.skip_id)
+            throw Failure("Option -i (--skip-id) applies to GSHHS files only\n");
+        return;
+    }
+    if (options.smooth_vectors)
+        throw Failure("Option -s (--smooth) applies to vector sources only; GSHHS files are smoothed unless -n\n");
+    if (!options.layer.empty())
+        throw Failure("Option -l (--layer) applies to vector sources only\n");
+    if (options.level)
+        throw Failure("Option -L (--level) applies to vector sources only\n");
+    if (options.min_area_km2)
+        throw Failure("Option -m (--min-area) applies to vector sources only\n");
+}
+
+ShorelineLevels read_vector_source(const std::string& datafile, const BBox& request, const ExtractorOptions& options,
+                                   const RingPass& prepare)
+{
+    std::unique_ptr<VectorSource> source = VectorSource::open(datafile);
+    if (!source) {
+        struct stat status;
+        if (::stat(datafile.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            throw Failure("Unknown shoreline file format: %s\n", datafile.c_str());
+        throw Failure("Can't open file: %s\n", datafile.c_str());
+    }
+    VectorReading reading;
+    reading.layer = options.layer;
+    reading.level = options.level;
+    reading.min_area_km2 = options.min_area_km2.value_or(0);
+    reading.antarctic_level = options.antarctic_level;
+    reading.cross_greenwich = options.cross_greenwich;
+    return source->read(request, reading, prepare);
+}
+
+} // namespace
+
 void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options)
 {
+    SourceKind kind = source_kind(datafile);
+    refuse_options_of_the_other_kind(kind, options);
+    bool smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     BBox margin(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
+    RingPass prepare = [&](std::vector<Point>& ring) {
+        if (smoothing)
+            smooth(ring);
+        thin_far_points(ring, margin);
+    };
     ShorelineLevels shoreline;
     OutputBatch level_files;
     for (int level = 1; level <= LEVELS; ++level) {
         std::fprintf(stderr, "Extracting level = %d\n", level);
         std::fprintf(stderr, "* Reading data...\n");
-        // One pass over the file gathers all four levels, each ring smoothed and
+        // One pass over the source gathers all four levels, each ring smoothed and
         // thinned far from the box as it is read, so that the far parts of a continent are never held.
-        if (level == 1)
-            shoreline = read_shoreline_levels(
-                datafile, request, options.skip_id, options.antarctic_level,
-                [&](std::vector<Point>& ring) {
-                    if (options.smoothing)
-                        smooth(ring);
-                    thin_far_points(ring, margin);
-                },
-                options.cross_greenwich);
+        if (level == 1) {
+            if (kind == SourceKind::Gshhs)
+                shoreline = read_shoreline_levels(datafile, request, options.skip_id.value_or(-1),
+                                                  options.antarctic_level, prepare, options.cross_greenwich);
+            else
+                shoreline = read_vector_source(datafile, request, options, prepare);
+        }
         write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
         Rings working = std::move(shoreline.rings[level - 1]);
         print_statistics(working.size(), shoreline.vertices[level - 1]);
-        if (options.smoothing)
+        if (smoothing)
             std::fprintf(stderr, "* Smoothing...\n");
         std::fprintf(stderr, "* Cropping points...\n");
         print_statistics(working);
         std::fprintf(stderr, "* Clipping...\n");
         // Smoothing and thinning can make rings cross themselves or each other.
-        Rings clipped = clip(normalize_even_odd(std::move(working), options.jobs), request, options.jobs);
+        // A vector source's polygons are whole: only the invalid ones are
+        // repaired, ring by ring, and the pieces the box keeps are merged.
+        Rings clipped = kind == SourceKind::Gshhs
+                            ? clip(normalize_even_odd(std::move(working), options.jobs), request, options.jobs)
+                            : normalize_even_odd(clip(repair_each_ring(std::move(working), options.jobs), request,
+                                                      options.jobs),
+                                                 options.jobs);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
         OutputFile& file = level_files.create(level_file_name(level), "Can't open file");

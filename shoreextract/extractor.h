@@ -5,6 +5,7 @@
 #include "level_file.h"
 #include "parallel.h"
 #include "rings.h"
+#include "shoreline_levels.h"
 
 #include <array>
 #include <functional>
@@ -15,9 +16,17 @@
 class GshhsReader;
 
 struct ExtractorOptions {
-    // Polygons numbered this or lower are skipped.
-    int skip_id = -1;
+    // Polygons numbered this or lower are skipped (GSHHS files only).
+    std::optional<int> skip_id;
+    // GSHHS vertices are smoothed unless told not to; a vector source's are
+    // already generalised and are smoothed only when asked.
     bool smoothing = true;
+    bool smooth_vectors = false;
+    // A vector source's layer, level for layers that name none, and the
+    // smallest ring kept.
+    std::string layer;
+    std::optional<int> level;
+    std::optional<double> min_area_km2;
     // Antarctica's land: its ice front (5) or its grounding line (6).
     int antarctic_level = 5;
     // The four numbers are a cell rectangle "west north east south", in cell
@@ -50,16 +59,8 @@ BBox request_box(double west, double east, double south, double north, bool cros
 BBox cells_box(const CellRectangle& cells);
 
 
-// The polygons of levels 1 to 4 that reach into a box, read in one pass.
-struct ShorelineLevels {
-    std::array<Rings, LEVELS> rings;           // in file order, level 1 first
-    std::array<long long, LEVELS> vertices{}; // the kept polygons' vertices as read
-    std::array<std::string, LEVELS> lines;     // the "P I:" lines of the kept polygons
-    std::string warning;                       // the damaged file's warning, or empty
-};
-// Polygons of antarctic_level are read as land (level 1). prepare, when given,
-// works on each kept ring as it is read, so that only what it leaves is held.
-using RingPass = std::function<void(std::vector<Point>& ring)>;
+// Polygons of antarctic_level are read as land (level 1); prepare, when given,
+// works on each kept ring as it is read.
 // With cross_greenwich, polygons that lie wholly in 180..360 are read 360
 // degrees further west, so that the box's surroundings form one frame.
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,

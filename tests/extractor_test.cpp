@@ -74,7 +74,7 @@ TEST(Extractor, RejectsBadBoxes)
 TEST(Extractor, Options)
 {
     ExtractorCommand defaults = parsed({"shoreextract", "x.b", "1", "2", "3", "4"});
-    EXPECT_EQ(defaults.options.skip_id, -1);
+    EXPECT_FALSE(defaults.options.skip_id);
     EXPECT_TRUE(defaults.options.smoothing);
     EXPECT_EQ(defaults.options.antarctic_level, 5);
     EXPECT_EQ(defaults.datafile, "x.b");
