@@ -271,6 +271,8 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         }
         write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
+        if (level == 1)
+            std::fputs(shoreline.notes.c_str(), stderr);
         Rings working = std::move(shoreline.rings[level - 1]);
         print_statistics(working.size(), shoreline.vertices[level - 1]);
         if (smoothing)

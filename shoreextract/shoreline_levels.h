@@ -15,7 +15,8 @@ struct ShorelineLevels {
     std::array<Rings, LEVELS> rings;           // in source order, level 1 first
     std::array<long long, LEVELS> vertices{}; // the kept rings' vertices as read
     std::array<std::string, LEVELS> lines;     // the "P I:" lines of the kept polygons
-    std::string warning;                       // what the reader has to say about the source, or empty
+    std::string warning;                       // the damaged file's warning, told at each level, or empty
+    std::string notes;                         // what a vector reader left out and why, told once
 };
 
 // Works on each kept ring as it is read, so that only what it leaves is held.

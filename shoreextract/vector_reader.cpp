@@ -104,7 +104,7 @@ public:
     {
     }
 
-    // Reads one layer; notes for the user go to levels.warning.
+    // Reads one layer; notes for the user go to levels.notes.
     void read(OGRLayer& layer, const std::string& path);
 
 private:
@@ -132,7 +132,7 @@ void LayerReader::read(OGRLayer& layer, const std::string& path)
     if (level_field >= 0) {
         OGRFieldType type = definition->GetFieldDefn(level_field)->GetType();
         if (type != OFTInteger && type != OFTInteger64) {
-            append_format(levels_.warning, "Warning: the field level of layer %s is not an integer; it is not read\n",
+            append_format(levels_.notes, "Warning: the field level of layer %s is not an integer; it is not read\n",
                           name);
             level_field = -1;
         }
@@ -170,11 +170,11 @@ void LayerReader::read(OGRLayer& layer, const std::string& path)
             throw Failure("Can't read layer %s of %s: it has no coordinate system and its coordinates are not "
                           "longitude/latitude\n",
                           name, path.c_str());
-        append_format(levels_.warning, "Warning: layer %s has no coordinate system; it is read as longitude/latitude\n",
+        append_format(levels_.notes, "Warning: layer %s has no coordinate system; it is read as longitude/latitude\n",
                       name);
     }
     if (!layer.TestCapability(OLCFastSpatialFilter))
-        append_format(levels_.warning,
+        append_format(levels_.notes,
                       "Note: layer %s of %s has no spatial index, so all of it is read for any box. A FlatGeobuf "
                       "copy reads only what the box needs:\n"
                       "  ogr2ogr -f FlatGeobuf -explodecollections -nlt POLYGON copy.fgb '%s'\n",
@@ -227,7 +227,7 @@ void LayerReader::read(OGRLayer& layer, const std::string& path)
             walk(*geometry, window.shift, level, 0);
             if (polygons_in_feature_ > WHOLE_WORLD_POLYGONS && !whole_world_noted) {
                 whole_world_noted = true;
-                append_format(levels_.warning,
+                append_format(levels_.notes,
                               "Note: one feature of layer %s holds %d polygons, so all of it is read for any box. "
                               "Split into one polygon per feature it reads faster:\n"
                               "  ogr2ogr -f FlatGeobuf -explodecollections stage.fgb '%s'\n"
@@ -283,8 +283,8 @@ void LayerReader::ring_points(const OGRLinearRing* ring, double shift)
     buffer_.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         double y = ring->getY(i);
-        // Land cut at the web-map limit is Antarctica's: it goes on to the pole.
-        if (std::fabs(y + WEB_MAP_LIMIT) < 1e-6)
+        // Land cut at the web-map limit (stored to five decimals) is Antarctica's: it goes on to the pole.
+        if (std::fabs(y + WEB_MAP_LIMIT) < 1e-5)
             y = -90;
         buffer_.push_back({ring->getX(i) + shift, y});
     }
@@ -394,18 +394,18 @@ ShorelineLevels VectorSource::read(const BBox& box, const VectorReading& reading
     for (OGRLayer* layer : layers)
         reader.read(*layer, path);
     if (tally.bad_coordinates)
-        append_format(levels.warning, "Warning: %lld polygons with coordinates off the globe are left out\n",
+        append_format(levels.notes, "Warning: %lld polygons with coordinates off the globe are left out\n",
                       tally.bad_coordinates);
     if (tally.untransformed)
-        append_format(levels.warning, "Warning: %lld features that do not convert to longitude/latitude are left out\n",
+        append_format(levels.notes, "Warning: %lld features that do not convert to longitude/latitude are left out\n",
                       tally.untransformed);
     if (tally.other_levels)
-        append_format(levels.warning, "Warning: %lld features with a level outside 1..6 are left out\n",
+        append_format(levels.notes, "Warning: %lld features with a level outside 1..6 are left out\n",
                       tally.other_levels);
     if (tally.non_polygons)
-        append_format(levels.warning, "Warning: %lld points and lines among the polygons are left out\n",
+        append_format(levels.notes, "Warning: %lld points and lines among the polygons are left out\n",
                       tally.non_polygons);
     if (tally.small)
-        append_format(levels.warning, "%lld rings under the minimum area are left out\n", tally.small);
+        append_format(levels.notes, "%lld rings under the minimum area are left out\n", tally.small);
     return levels;
 }

@@ -37,7 +37,7 @@ public:
     // again by the even-odd rule. Its level is the layer's integer field
     // "level", else a "_L1".."_L6" at the end of the layer's or the file's
     // name, else reading.level, else 1. What was left out and why goes to the
-    // warning.
+    // notes.
     ShorelineLevels read(const BBox& box, const VectorReading& reading, const RingPass& prepare = nullptr);
 
 private:
