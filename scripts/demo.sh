@@ -17,6 +17,10 @@ cells=(139.6 35.6 140.1 35.0)
 "$root/build/shoreextract" -d "$root/data/sample/tokyo.b" "${cells[@]}" >polygons.txt
 "$root/build/wavelace" -d "${cells[@]}"
 "$root/build/wavecheck" -g -o preview.png --export preview.gpkg
+# The same cells from the bundled cut of OpenStreetMap's land polygons.
+mkdir -p osm
+(cd osm && "$root/build/shoreextract" -d "$root/data/sample/tokyo_bay_osm.gpkg" "${cells[@]}" >/dev/null &&
+    "$root/build/wavelace" -d "${cells[@]}" && "$root/build/wavecheck" -g -o preview.png)
 echo
 echo "Written in $out/:"
 ls -l

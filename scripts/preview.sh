@@ -18,4 +18,13 @@ mkdir "$out/greenwich"
     "$root/build/wavecheck" -g -p 4 -o greenwich.png >/dev/null
 )
 cp "$out/greenwich/greenwich.png" docs/greenwich.png
-echo "Written docs/preview.png and docs/greenwich.png"
+mkdir "$out/osm"
+(
+    cd "$out/osm"
+    cells=(139.6 35.6 140.1 35.0)
+    "$root/build/shoreextract" -d "$root/data/sample/tokyo_bay_osm.gpkg" "${cells[@]}" >/dev/null 2>&1
+    "$root/build/wavelace" -d "${cells[@]}" 2>/dev/null
+    "$root/build/wavecheck" -g -o preview_osm.png >/dev/null
+)
+cp "$out/osm/preview_osm.png" docs/preview_osm.png
+echo "Written docs/preview.png, docs/greenwich.png and docs/preview_osm.png"
