@@ -9,6 +9,19 @@
 
 namespace {
 
+bool passes_a_point_twice(const std::vector<Point>& points)
+{
+    // A point that is no number has no order; GEOS refuses its ring anyway.
+    if (std::any_of(points.begin(), points.end(), [](const Point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
+        return false;
+    thread_local std::vector<Point> sorted;
+    sorted.assign(points.begin(), points.end());
+    auto less = [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    std::sort(sorted.begin(), sorted.end(), less);
+    return std::adjacent_find(sorted.begin(), sorted.end(),
+                              [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }) != sorted.end();
+}
+
 // Whether the segment ab may pass through the box's open interior. An edge that
 // lies on the box's border does not; any other edge that comes within a
 // rounding error of the box is taken to pass through, so that a "no" is sure.
@@ -76,6 +89,21 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
     Geometry polygon = make_polygon(group);
     Geometry clipped =
         checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
+    // Two holes that touch at a point and both reach a box come out of its
+    // clip as one outer ring through that point twice: an area GEOS takes for
+    // invalid, whose clip (the next quarter's) is mostly right but can turn
+    // land into water. Such a clip is held against the clip of the ring's
+    // lobes, and where their areas differ the lobes' is taken.
+    if (passes_a_point_twice(group.rings[0])) {
+        Geometry lobes = checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid");
+        Geometry sound =
+            checked(GEOSClipByRect_r(geos(), lobes.get(), box.west, box.south, box.east, box.north), "ClipByRect");
+        double area = 0, sound_area = 0;
+        if (!GEOSArea_r(geos(), clipped.get(), &area) || !GEOSArea_r(geos(), sound.get(), &sound_area))
+            geos_failed("Area");
+        if (std::fabs(area - sound_area) > 1e-9 * (box.east - box.west) * (box.north - box.south))
+            clipped = std::move(sound);
+    }
     append_geos_polygons(result, clipped.get());
 }
 

@@ -188,3 +188,63 @@ TEST(Normalize, NestedAndOverlappingRingsBecomeTheirEvenOddArea)
     }
 }
 
+
+TEST(Clip, HolesTouchingAtAPointClipAgainLikeTheWhole)
+{
+    // Two lakes meet at (5, 5) and both leave the box: GEOS joins the land
+    // around them into one ring through (5, 5) twice, which a second clip (the
+    // next quarter's) used to turn into the lakes themselves.
+    Rings set = normalized({box_points(0, 10, 0, 10), {{5, 5}, {1, 6}, {1, 4}}, {{5, 5}, {9, 4}, {9, 6}}});
+    Rings clipped = clip(set, BBox(3, 7, 3, 7));
+    for (const BBox& quarter : {BBox(3, 5, 3, 5), BBox(4, 6, 4, 6), BBox(4.5, 5.5, 4, 7), BBox(5, 7, 4, 6)}) {
+        Rings again = clip(clipped, quarter);
+        EXPECT_NEAR(covered_area(again), covered_area(clip(set, quarter)), 1e-12);
+        for (const Ring& ring : again)
+            EXPECT_FALSE(ring.hole);
+    }
+}
+
+TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
+{
+    // A mainland with a grid of lakes as even-odd rings, as a vector source's
+    // polygon gives them; among them an island in a lake, two lakes that
+    // touch, and one on the coast. With more lakes than the overlays are
+    // taken for, the lakes become holes without one.
+    std::vector<Points> rings = {box_points(0, 100, 0, 100)};
+    double lakes = 0;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            rings.push_back(box_points(10 * i + 5, 10 * i + 8, 10 * j + 5, 10 * j + 8));
+            lakes += 9;
+        }
+    rings.push_back(box_points(6, 7, 6, 7)); // an island in the first lake
+    rings.push_back(box_points(8, 9, 5, 6)); // a lake touching the first along its side
+    rings.push_back(box_points(-1, 1, 50, 52)); // a bay across the coast
+    double expected = 10000 - lakes + 1 - 1 - 2 + 2;
+    for (int jobs : {1, 4}) {
+        Rings set = normalize_even_odd(rings_of(rings), jobs);
+        EXPECT_NEAR(covered_area(set), expected, 1e-9);
+        EXPECT_FALSE(set[0].hole);
+        // The result is what GEOS takes for valid: a second normalisation keeps it.
+        EXPECT_NEAR(covered_area(normalize_even_odd(set)), expected, 1e-9);
+        EXPECT_NEAR(covered_area(clip(set, BBox(4, 10, 4, 10))), 36 - 9 + 1 - 1, 1e-9);
+    }
+}
+
+TEST(Normalize, RepairEachRingKeepsValidPolygonsAndSplitsInvalidOnes)
+{
+    Rings valid = rings_of({box_points(0, 10, 0, 10), box_points(2, 4, 2, 4)});
+    valid[1].hole = true;
+    Rings kept = repair_each_ring(valid);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[1].hole);
+    // A bow-tie shell with a hole in one of its triangles: each ring repaired on
+    // its own, and the even-odd merge of the pieces gives the polygon's area.
+    Rings bowtie = rings_of({{{0, 0}, {4, 4}, {4, 0}, {0, 4}}, box_points(0.5, 1, 1.5, 2.5)});
+    bowtie[1].hole = true;
+    Rings pieces = repair_each_ring(bowtie, 2);
+    for (const Ring& ring : pieces)
+        EXPECT_FALSE(ring.hole);
+    EXPECT_EQ(pieces.size(), 3u);
+    EXPECT_NEAR(covered_area(normalize_even_odd(pieces)), 8 - 0.5, 1e-12);
+}
