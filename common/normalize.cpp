@@ -124,12 +124,16 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
     return members;
 }
 
-// GEOS's validity check tests each hole against every edge of its shell: a
-// mainland with a hundred thousand lakes takes minutes. A polygon with many
-// holes is valid when its rings are each valid, every hole lies properly inside
-// the shell and no two holes meet, each proved with an index; only a polygon
-// that fails this (a hole touching its shell, say) is left to GEOS's check.
-constexpr int MANY_HOLES = 64;
+// GEOS's validity check and its overlays place each hole against every edge of
+// its shell: for a mainland with a hundred thousand lakes that takes minutes,
+// for a few hundred (the most any GSHHS level holds) a moment. Past this many
+// holes, their own indexed ways are taken.
+constexpr int MANY_HOLES = 1000;
+
+// A polygon with many holes is valid when its rings are each valid, every hole
+// lies properly inside the shell and no two holes meet, each proved with an
+// index; only a polygon that fails this (a hole touching its shell, say) is
+// left to GEOS's check.
 
 std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs);
 
@@ -245,7 +249,7 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
         for (std::size_t k = 0; k < parts.size(); ++k)
             inside[k] = is_plain_polygon(parts[k].get()) && pieces.holding(parts[k].get()) >= 0;
     }
-    // A few lakes cost a few overlays, and are overlaid as they always were.
+    // A few hundred lakes are overlaid as they always were.
     if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
         std::fill(inside.begin(), inside.end(), 0);
     std::vector<Area> areas;

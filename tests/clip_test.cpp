@@ -210,17 +210,17 @@ TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
     // polygon gives them; among them an island in a lake, two lakes that
     // touch, and one on the coast. With more lakes than the overlays are
     // taken for, the lakes become holes without one.
-    std::vector<Points> rings = {box_points(0, 100, 0, 100)};
+    std::vector<Points> rings = {box_points(0, 330, 0, 330)};
     double lakes = 0;
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 9; ++j) {
+    for (int i = 0; i < 33; ++i)
+        for (int j = 0; j < 33; ++j) {
             rings.push_back(box_points(10 * i + 5, 10 * i + 8, 10 * j + 5, 10 * j + 8));
             lakes += 9;
         }
     rings.push_back(box_points(6, 7, 6, 7)); // an island in the first lake
     rings.push_back(box_points(8, 9, 5, 6)); // a lake touching the first along its side
     rings.push_back(box_points(-1, 1, 50, 52)); // a bay across the coast
-    double expected = 10000 - lakes + 1 - 1 - 2 + 2;
+    double expected = 330 * 330 - lakes + 1 - 1 - 2 + 2;
     for (int jobs : {1, 4}) {
         Rings set = normalize_even_odd(rings_of(rings), jobs);
         EXPECT_NEAR(covered_area(set), expected, 1e-9);
