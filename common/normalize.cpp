@@ -130,10 +130,11 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
 // holes, their own indexed ways are taken.
 constexpr int MANY_HOLES = 1000;
 
-// A polygon with many holes is valid when its rings are each valid, every hole
-// lies properly inside the shell and no two holes meet, each proved with an
-// index; only a polygon that fails this (a hole touching its shell, say) is
-// left to GEOS's check.
+// A polygon with many holes is taken for valid when its rings are each valid,
+// every hole lies properly inside the shell and no two holes meet, each proved
+// with an index. One that fails this (a hole touching its shell, say) is
+// repaired ring by ring, which gives the same area as GEOS's check and repair
+// without placing every hole against the whole shell.
 
 std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs);
 
@@ -163,7 +164,29 @@ bool is_valid_area(const GEOSGeometry* area)
     if (proved)
         for (const std::vector<std::size_t>& set : meeting_sets(inner, 1))
             proved = proved && set.size() <= 1;
-    return proved || checked(GEOSisValid_r(geos(), area), "isValid");
+    return proved;
+}
+
+int hole_count(const GEOSGeometry* area)
+{
+    return GEOSGeomTypeId_r(geos(), area) == GEOS_POLYGON ? GEOSGetNumInteriorRings_r(geos(), area) : 0;
+}
+
+// Each ring of rings[first..end) made valid on its own: the pieces whose
+// symmetric difference is the group's even-odd area.
+std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::size_t end, GroupPoints& group)
+{
+    std::vector<Geometry> pieces;
+    for (std::size_t i = first; i < end; ++i) {
+        gather(rings, i, i + 1, nullptr, group);
+        Geometry ring = make_polygon(group);
+        if (!ring)
+            continue;
+        if (!checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
+            ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
+        pieces.push_back(std::move(ring));
+    }
+    return pieces;
 }
 
 Geometry symmetric_difference(std::vector<Geometry> parts);
@@ -342,7 +365,8 @@ Rings normalize_even_odd(Rings rings, int jobs)
         Geometry area = make_polygon(group);
         repaired[g] = !area;
         if (area && !is_valid_area(area.get())) {
-            area = checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid");
+            area = hole_count(area.get()) < MANY_HOLES ? checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid")
+                                                       : symmetric_difference(valid_rings(rings, first, end, group));
             repaired[g] = 1;
         }
         // The extent is read here, so that the other threads only read the area.
@@ -399,15 +423,8 @@ Rings repair_each_ring(Rings rings, int jobs)
             valid[g] = 1;
             return;
         }
-        for (std::size_t i = first; i < end; ++i) {
-            gather(rings, i, i + 1, nullptr, group);
-            Geometry ring = make_polygon(group);
-            if (!ring)
-                continue;
-            if (!checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
-                ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
-            append_geos_polygons(repaired[g], ring.get());
-        }
+        for (const Geometry& piece : valid_rings(rings, first, end, group))
+            append_geos_polygons(repaired[g], piece.get());
     });
     Rings out;
     for (std::size_t g = 0; g < ranges.size(); ++g) {
