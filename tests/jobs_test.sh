@@ -43,6 +43,9 @@ same "a level file that cannot be repaired or read" "$extract; echo 1 >level3.gp
 same "shoreextract, the eastern hemisphere" "" "$bin/shoreextract -j {jobs} $sample/world_i.b 0 180 -90 90"
 same "shoreextract, across Greenwich" "" "$bin/shoreextract -j {jobs} -x $sample/world_i.b -6 6 42 56"
 same "shoreextract, Tokyo Bay at full resolution" "" "$bin/shoreextract -j {jobs} $sample/tokyo.b 139 141 34.5 36.5"
+same "shoreextract, the OpenStreetMap cut of Tokyo Bay" "" "$bin/shoreextract -j {jobs} $sample/tokyo_bay_osm.gpkg 139.2 140.2 34.8 35.9"
+same "wavelace on level files from OpenStreetMap" "$bin/shoreextract $sample/tokyo_bay_osm.gpkg 139.2 140.2 34.8 35.9 >/dev/null 2>&1" \
+    "$bin/wavelace -j {jobs} -d 139.6 35.6 140.1 35.0"
 same "wavecheck on western Europe" "$extract; $bin/wavelace -d 0.5 59.5 15.5 44.5 2>/dev/null" \
     "$bin/wavecheck -j {jobs}"
 
