@@ -2,7 +2,7 @@
 # Sets up, builds the benchmark programs and measures both programs side by
 # side in one run. Benchmarks report; they never fail a test.
 #
-#   bench/run.sh [--quick]    --quick leaves out the planet and the peer
+#   bench/run.sh [--quick]    --quick leaves out the peer, the planet and OpenStreetMap
 #
 # 1. The cores on the bundled samples: per-step milliseconds with every
 #    shortcut on and off (checksums must agree), and one cell's cost.
@@ -147,56 +147,7 @@ write_figures() {
 }
 
 if [ "$quick" = "--quick" ]; then
-    echo "== 7. OpenStreetMap's land polygons"
-osm_package=$(ls "$shared"/earth-lands-10m-*.tgz 2>/dev/null | head -n 1 || true)
-lands=$cache/osm-lands.fgb
-if [ -n "$osm_package" ] && [ ! -f "$lands" ]; then
-    ogr2ogr -f FlatGeobuf -explodecollections "$cache/osm-stage.fgb" "/vsitar/$osm_package/package/map.geo.json" 2>/dev/null &&
-        ogr2ogr -f FlatGeobuf -explodecollections -nlt POLYGON -nln land "$cache/osm-lands.part.fgb" "$cache/osm-stage.fgb" 2>/dev/null &&
-        mv "$cache/osm-lands.part.fgb" "$lands"
-    rm -f "$cache/osm-stage.fgb"
-fi
-if [ -f "$lands" ]; then
-    dir=$work/osm_europe
-    mkdir -p "$dir"
-    (cd "$dir" && measure "shoreextract osm-lands.fgb 0 40 35 70" "$bin/shoreextract" "$lands" 0 40 35 70)
-    ours=$(cat "$work/last")
-    ours_figure=$(last)
-    (cd "$dir" && measure "ogr2ogr -spat 0 35 40 70 (no geometry work)" sh -c "rm -f copy.fgb && ogr2ogr -f FlatGeobuf -spat 0 35 40 70 copy.fgb $lands")
-    printf '    ogr2ogr takes %.2f times as long\n' "$(echo "$(cat "$work/last") / $ours" | bc -l)"
-    figure "\`shoreextract\` on OpenStreetMap's land polygons, Europe, against \`ogr2ogr -spat\` copying its features" "$ours_figure against $(last)"
-    (cd "$dir" && measure "wavelace -j $jobs -d 4 62 12 55 (OSM)" "$bin/wavelace" -j "$jobs" -d 4 62 12 55)
-    figure "\`wavelace\` on those level files, 378 cells of the North Sea and Skagerrak" "$(last)"
-    if file=$(unpack world_f.v2.b); then
-        (cd "$dir" && rm -f ./*.gpc && "$bin/shoreextract" "$file" 0 40 35 70 >/dev/null 2>&1 &&
-            measure "wavelace -j $jobs -d 4 62 12 55 (GSHHS full)" "$bin/wavelace" -j "$jobs" -d 4 62 12 55)
-        figure "the same cells from GSHHS full's level files" "$(last)"
-    fi
-    rm -rf "$dir"
-    for area in "tokyo 139.6 35.6 140.1 35.0" "aegean 22 41 28 35" "fjords 4 62 8 58" "antarctic 0 -80 10 -89.9"; do
-        read -r name west north east south <<<"$area"
-        dir=$work/osm_$name
-        mkdir -p "$dir"
-        (cd "$dir" && "$bin/shoreextract" -d "$lands" "$west" "$north" "$east" "$south" >/dev/null 2>&1 &&
-            "$bin/wavelace" -j "$jobs" -d "$west" "$north" "$east" "$south" >/dev/null 2>&1 &&
-            { "$bin/wavecheck" -j "$jobs" >report.txt || true; })
-        echo "  $name: $(tail -n 1 "$dir/report.txt")"
-        figure "OpenStreetMap's land polygons, $name, checked" "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
-        rm -rf "$dir"
-    done
-    dir=$work/osm_fiji
-    mkdir -p "$dir"
-    (cd "$dir" && "$bin/shoreextract" "$lands" 176 182 -20 -15 >/dev/null 2>&1 &&
-        "$bin/wavelace" -j "$jobs" 759 299 767 311 >/dev/null 2>&1 && "$bin/wavelace" -j "$jobs" 0 299 3 311 >/dev/null 2>&1 &&
-        { "$bin/wavecheck" -j "$jobs" >report.txt || true; })
-    echo "  fiji across 180: $(tail -n 1 "$dir/report.txt")"
-    figure "OpenStreetMap's land polygons, Fiji across 180, checked" "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
-    rm -rf "$dir"
-else
-    echo "  earth-lands-10m-*.tgz is not there: left out"
-fi
-
-write_figures
+    write_figures
     exit 0
 fi
 
@@ -322,25 +273,21 @@ if [ -f "$lands" ]; then
         figure "the same cells from GSHHS full's level files" "$(last)"
     fi
     rm -rf "$dir"
-    for area in "tokyo 139.6 35.6 140.1 35.0" "aegean 22 41 28 35" "fjords 4 62 8 58" "antarctic 0 -80 10 -89.9"; do
-        read -r name west north east south <<<"$area"
-        dir=$work/osm_$name
+    # checked NAME COMMANDS: the commands run in a fresh folder, then wavecheck on what they wrote.
+    checked() {
+        local name=$1 commands=$2 dir=$work/osm_$1
         mkdir -p "$dir"
-        (cd "$dir" && "$bin/shoreextract" -d "$lands" "$west" "$north" "$east" "$south" >/dev/null 2>&1 &&
-            "$bin/wavelace" -j "$jobs" -d "$west" "$north" "$east" "$south" >/dev/null 2>&1 &&
-            { "$bin/wavecheck" -j "$jobs" >report.txt || true; })
+        (cd "$dir" && eval "$commands" >/dev/null 2>&1 && { "$bin/wavecheck" -j "$jobs" >report.txt || true; })
         echo "  $name: $(tail -n 1 "$dir/report.txt")"
         figure "OpenStreetMap's land polygons, $name, checked" "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
         rm -rf "$dir"
+    }
+    for area in "tokyo 139.6 35.6 140.1 35.0" "aegean 22 41 28 35" "fjords 4 62 8 58" "antarctic 0 -80 10 -89.9"; do
+        read -r name cells <<<"$area"
+        checked "$name" "$bin/shoreextract -d $lands $cells && $bin/wavelace -j $jobs -d $cells"
     done
-    dir=$work/osm_fiji
-    mkdir -p "$dir"
-    (cd "$dir" && "$bin/shoreextract" "$lands" 176 182 -20 -15 >/dev/null 2>&1 &&
-        "$bin/wavelace" -j "$jobs" 759 299 767 311 >/dev/null 2>&1 && "$bin/wavelace" -j "$jobs" 0 299 3 311 >/dev/null 2>&1 &&
-        { "$bin/wavecheck" -j "$jobs" >report.txt || true; })
-    echo "  fiji across 180: $(tail -n 1 "$dir/report.txt")"
-    figure "OpenStreetMap's land polygons, Fiji across 180, checked" "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
-    rm -rf "$dir"
+    checked "Fiji across 180" "$bin/shoreextract $lands 176 182 -20 -15 &&
+        $bin/wavelace -j $jobs 759 299 767 311 && $bin/wavelace -j $jobs 0 299 3 311"
 else
     echo "  earth-lands-10m-*.tgz is not there: left out"
 fi

@@ -393,19 +393,15 @@ ShorelineLevels VectorSource::read(const BBox& box, const VectorReading& reading
     LayerReader reader(box, reading, prepare, levels, tally);
     for (OGRLayer* layer : layers)
         reader.read(*layer, path);
-    if (tally.bad_coordinates)
-        append_format(levels.notes, "Warning: %lld polygons with coordinates off the globe are left out\n",
-                      tally.bad_coordinates);
-    if (tally.untransformed)
-        append_format(levels.notes, "Warning: %lld features that do not convert to longitude/latitude are left out\n",
-                      tally.untransformed);
-    if (tally.other_levels)
-        append_format(levels.notes, "Warning: %lld features with a level outside 1..6 are left out\n",
-                      tally.other_levels);
-    if (tally.non_polygons)
-        append_format(levels.notes, "Warning: %lld points and lines among the polygons are left out\n",
-                      tally.non_polygons);
-    if (tally.small)
-        append_format(levels.notes, "%lld rings under the minimum area are left out\n", tally.small);
+    const std::pair<long long, const char*> left_out[] = {
+        {tally.bad_coordinates, "Warning: %lld polygons with coordinates off the globe are left out\n"},
+        {tally.untransformed, "Warning: %lld features that do not convert to longitude/latitude are left out\n"},
+        {tally.other_levels, "Warning: %lld features with a level outside 1..6 are left out\n"},
+        {tally.non_polygons, "Warning: %lld points and lines among the polygons are left out\n"},
+        {tally.small, "%lld rings under the minimum area are left out\n"},
+    };
+    for (const auto& [count, text] : left_out)
+        if (count > 0)
+            append_format(levels.notes, text, count);
     return levels;
 }
