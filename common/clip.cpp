@@ -12,7 +12,8 @@ namespace {
 bool passes_a_point_twice(const std::vector<Point>& points)
 {
     // A point that is no number has no order; GEOS refuses its ring anyway.
-    if (std::any_of(points.begin(), points.end(), [](const Point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
+    auto no_number = [](const Point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); };
+    if (std::any_of(points.begin(), points.end(), no_number))
         return false;
     thread_local std::vector<Point> sorted;
     sorted.assign(points.begin(), points.end());

@@ -151,14 +151,16 @@ bool is_valid_area(const GEOSGeometry* area)
         return checked(GEOSisValid_r(geos(), area), "isValid");
     const GEOSGeometry* shell_ring = GEOSGetExteriorRing_r(geos(), area);
     bool proved = ring_is_valid(shell_ring);
-    Geometry shell = checked(GEOSGeom_createPolygon_r(geos(), clone(shell_ring).release(), nullptr, 0), "createPolygon");
+    Geometry shell =
+        checked(GEOSGeom_createPolygon_r(geos(), clone(shell_ring).release(), nullptr, 0), "createPolygon");
     Prepared prepared = checked(GEOSPrepare_r(geos(), shell.get()), "Prepare");
     std::vector<Area> inner;
     for (int h = 0; h < holes && proved; ++h) {
         const GEOSGeometry* ring = GEOSGetInteriorRingN_r(geos(), area, h);
         Geometry hole = checked(GEOSGeom_createPolygon_r(geos(), clone(ring).release(), nullptr, 0), "createPolygon");
         proved = checked(GEOSisValid_r(geos(), hole.get()), "isValid") &&
-                 checked(GEOSPreparedContainsProperly_r(geos(), prepared.get(), hole.get()), "PreparedContainsProperly");
+                 checked(GEOSPreparedContainsProperly_r(geos(), prepared.get(), hole.get()),
+                         "PreparedContainsProperly");
         inner.push_back(area_of(std::move(hole)));
     }
     if (proved)
@@ -263,7 +265,8 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
     parts.pop_back();
     int type = GEOSGeomTypeId_r(geos(), largest.get());
     if (parts.empty() || (type != GEOS_POLYGON && type != GEOS_MULTIPOLYGON))
-        return parts.empty() ? std::move(largest) : symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest);
+        return parts.empty() ? std::move(largest)
+                             : symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest);
 
     // Which parts lie properly inside, and which of those meet a part that does not.
     std::vector<unsigned char> inside(parts.size(), 0);
@@ -321,12 +324,10 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
                 continue;
             }
             holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
-            for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
-                polygons.push_back(
-                    checked(GEOSGeom_createPolygon_r(geos(), clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release(),
-                                                     nullptr, 0),
-                            "createPolygon")
-                        .release());
+            for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r) {
+                GEOSGeometry* island = clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release();
+                polygons.push_back(checked(GEOSGeom_createPolygon_r(geos(), island, nullptr, 0), "createPolygon").release());
+            }
         }
     }
     for (std::size_t p = 0; p < pieces.size(); ++p) {

@@ -160,8 +160,9 @@ void LayerReader::read(OGRLayer& layer, const std::string& path)
             to_degrees.reset(OGRCreateCoordinateTransformation(&source, &degrees));
             from_degrees.reset(OGRCreateCoordinateTransformation(&degrees, &source));
             if (!to_degrees || !from_degrees)
-                throw Failure("Can't read layer %s of %s: its coordinate system has no way to longitude/latitude (%s)\n",
-                              name, path.c_str(), gdal_reason().c_str());
+                throw Failure(
+                    "Can't read layer %s of %s: its coordinate system has no way to longitude/latitude (%s)\n", name,
+                    path.c_str(), gdal_reason().c_str());
         }
     } else {
         OGREnvelope extent;

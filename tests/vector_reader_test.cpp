@@ -17,7 +17,7 @@ namespace {
 using testing::HasSubstr;
 
 struct Feature {
-    const char* wkt;
+    std::string wkt;
     std::optional<int> level; // set only in a layer with a level field
 };
 
@@ -37,21 +37,22 @@ void write_vector(const std::string& path, const char* driver_name, const std::v
     ASSERT_NE(driver, nullptr);
     GDALDatasetUniquePtr dataset(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     ASSERT_NE(dataset, nullptr);
-    for (const Layer& spec : layers) {
+    for (const Layer& described : layers) {
         OGRSpatialReference srs;
         srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-        if (spec.epsg)
-            srs.importFromEPSG(spec.epsg);
-        OGRLayer* layer = dataset->CreateLayer(spec.name, spec.epsg ? &srs : nullptr, spec.type, nullptr);
+        if (described.epsg)
+            srs.importFromEPSG(described.epsg);
+        OGRLayer* layer =
+            dataset->CreateLayer(described.name, described.epsg ? &srs : nullptr, described.type, nullptr);
         ASSERT_NE(layer, nullptr);
-        if (spec.level_field) {
+        if (described.level_field) {
             OGRFieldDefn field("level", OFTInteger);
             ASSERT_EQ(layer->CreateField(&field), OGRERR_NONE);
         }
-        for (const Feature& f : spec.features) {
+        for (const Feature& f : described.features) {
             OGRFeature feature(layer->GetLayerDefn());
             OGRGeometry* geometry = nullptr;
-            ASSERT_EQ(OGRGeometryFactory::createFromWkt(f.wkt, nullptr, &geometry), OGRERR_NONE) << f.wkt;
+            ASSERT_EQ(OGRGeometryFactory::createFromWkt(f.wkt.c_str(), nullptr, &geometry), OGRERR_NONE) << f.wkt;
             feature.SetGeometryDirectly(geometry);
             if (f.level)
                 feature.SetField("level", *f.level);
@@ -123,11 +124,11 @@ TEST(VectorSource, PolygonsBecomeEvenOddRingsOfTheirLevel)
     points.type = wkbPoint;
     points.features = {{"POINT (5 5)", {}}};
 
+    Layer lake;
+    lake.features = {{LAKE_WITH_ISLAND, {}}, {ISLAND, {}}};
     const Case cases[] = {
-        {"a lake with an island in it", "GPKG", "lake.gpkg", {{"land", wkbPolygon, 4326, false, {{LAKE_WITH_ISLAND, {}}, {ISLAND, {}}}}},
-         BBox(-1, 11, -1, 11), {100 - 36 + 4, 0, 0, 0}},
-        {"the same cut by the box", "GPKG", "lake.gpkg", {{"land", wkbPolygon, 4326, false, {{LAKE_WITH_ISLAND, {}}, {ISLAND, {}}}}},
-         BBox(5, 20, 5, 20), {25 - 9 + 1, 0, 0, 0}},
+        {"a lake with an island in it", "GPKG", "lake.gpkg", {lake}, BBox(-1, 11, -1, 11), {100 - 36 + 4, 0, 0, 0}},
+        {"the same cut by the box", "GPKG", "lake.gpkg", {lake}, BBox(5, 20, 5, 20), {25 - 9 + 1, 0, 0, 0}},
         {"a multipolygon", "FlatGeobuf", "multi.fgb",
          {{"land", wkbMultiPolygon, 4326, false,
            {{"MULTIPOLYGON (((0 0,1 0,1 1,0 1,0 0)),((2 0,4 0,4 1,2 1,2 0)))", {}}}}},
@@ -143,7 +144,8 @@ TEST(VectorSource, PolygonsBecomeEvenOddRingsOfTheirLevel)
         {"a point layer beside the polygons", "GPKG", "mixed.gpkg",
          {points, {"land", wkbPolygon, 4326, false, {{ISLAND, {}}}}}, BBox(0, 10, 0, 10), {4, 0, 0, 0}},
         {"a bow-tie is repaired into its two triangles", "GeoJSON", "bowtie.geojson",
-         {{"land", wkbPolygon, 4326, false, {{"POLYGON ((0 0,2 2,2 0,0 2,0 0))", {}}}}}, BBox(-1, 3, -1, 3), {2, 0, 0, 0}},
+         {{"land", wkbPolygon, 4326, false, {{"POLYGON ((0 0,2 2,2 0,0 2,0 0))", {}}}}}, BBox(-1, 3, -1, 3),
+         {2, 0, 0, 0}},
         {"an empty layer", "GPKG", "empty.gpkg", {{"land", wkbPolygon, 4326, false, {}}}, BBox(0, 10, 0, 10),
          {0, 0, 0, 0}},
     };
