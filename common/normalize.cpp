@@ -326,7 +326,8 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
             holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
             for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r) {
                 GEOSGeometry* island = clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release();
-                polygons.push_back(checked(GEOSGeom_createPolygon_r(geos(), island, nullptr, 0), "createPolygon").release());
+                polygons.push_back(
+                    checked(GEOSGeom_createPolygon_r(geos(), island, nullptr, 0), "createPolygon").release());
             }
         }
     }
