@@ -277,7 +277,7 @@ if [ -f "$lands" ]; then
     checked() {
         local name=$1 commands=$2 dir=$work/osm_$1
         mkdir -p "$dir"
-        (cd "$dir" && eval "$commands" >/dev/null 2>&1 && { "$bin/wavecheck" -j "$jobs" >report.txt || true; })
+        (cd "$dir" && eval "$commands" >/dev/null 2>&1 && { "$bin/wavecheck" -j "$jobs" >report.txt 2>/dev/null || true; })
         echo "  $name: $(tail -n 1 "$dir/report.txt")"
         figure "OpenStreetMap's land polygons, $name, checked" "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
         rm -rf "$dir"
