@@ -175,19 +175,20 @@ int hole_count(const GEOSGeometry* area)
 }
 
 // Each ring of rings[first..end) made valid on its own: the pieces whose
-// symmetric difference is the group's even-odd area.
-std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::size_t end, GroupPoints& group)
+// symmetric difference is the group's even-odd area. A mainland's lakes are
+// checked on all the jobs while one of them repairs its coast.
+std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::size_t end, int jobs)
 {
-    std::vector<Geometry> pieces;
-    for (std::size_t i = first; i < end; ++i) {
-        gather(rings, i, i + 1, nullptr, group);
+    std::vector<Geometry> pieces(end - first);
+    parallel_for(end - first, end - first >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1, [&](std::size_t k) {
+        thread_local GroupPoints group;
+        gather(rings, first + k, first + k + 1, nullptr, group);
         Geometry ring = make_polygon(group);
-        if (!ring)
-            continue;
-        if (!checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
+        if (ring && !checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
             ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
-        pieces.push_back(std::move(ring));
-    }
+        pieces[k] = std::move(ring);
+    });
+    pieces.erase(std::remove(pieces.begin(), pieces.end(), nullptr), pieces.end());
     return pieces;
 }
 
@@ -368,7 +369,7 @@ Rings normalize_even_odd(Rings rings, int jobs)
         repaired[g] = !area;
         if (area && !is_valid_area(area.get())) {
             area = hole_count(area.get()) < MANY_HOLES ? checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid")
-                                                       : symmetric_difference(valid_rings(rings, first, end, group));
+                                                       : symmetric_difference(valid_rings(rings, first, end, 1));
             repaired[g] = 1;
         }
         // The extent is read here, so that the other threads only read the area.
@@ -425,7 +426,7 @@ Rings repair_each_ring(Rings rings, int jobs)
             valid[g] = 1;
             return;
         }
-        for (const Geometry& piece : valid_rings(rings, first, end, group))
+        for (const Geometry& piece : valid_rings(rings, first, end, jobs))
             append_geos_polygons(repaired[g], piece.get());
     });
     Rings out;

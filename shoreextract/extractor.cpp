@@ -282,12 +282,12 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         std::fprintf(stderr, "* Clipping...\n");
         // Smoothing and thinning can make rings cross themselves or each other.
         // A vector source's polygons are whole: only the invalid ones are
-        // repaired, ring by ring, and the pieces the box keeps are merged.
+        // repaired, ring by ring, and the pieces the box keeps are written as
+        // even-odd rings, which every reader of level files normalises as it
+        // loads them.
         Rings clipped = kind == SourceKind::Gshhs
                             ? clip(normalize_even_odd(std::move(working), options.jobs), request, options.jobs)
-                            : normalize_even_odd(clip(repair_each_ring(std::move(working), options.jobs), request,
-                                                      options.jobs),
-                                                 options.jobs);
+                            : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
         OutputFile& file = level_files.create(level_file_name(level), "Can't open file");
