@@ -99,25 +99,44 @@ std::vector<std::vector<std::size_t>> neighbours(const std::vector<Area>& groups
     return smaller;
 }
 
+// Candidates one job tests at the least.
+constexpr std::size_t SHARE = 4096;
+// Each share holds its own index of the mainland: so many at the most.
+constexpr int MAX_SHARES = 8;
+
 // The sets of areas that meet, directly or through others: each set listed
 // under its first area, in order; the others' lists are empty.
 std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs)
 {
     std::vector<std::vector<std::size_t>> candidates = neighbours(areas);
-    std::vector<std::vector<std::size_t>> meeting(areas.size());
-    parallel_for(areas.size(), jobs, [&](std::size_t g) {
-        if (candidates[g].empty())
-            return;
-        Prepared prepared = checked(GEOSPrepare_r(geos(), areas[g].geometry.get()), "Prepare");
-        for (std::size_t other : candidates[g])
+    // A mainland's candidates (its lakes and islands, thousands) are shared out
+    // among the jobs, each preparing the mainland for itself: a prepared
+    // geometry is not to be queried from two threads at once.
+    struct Task {
+        std::size_t g, from, to;
+    };
+    std::vector<Task> tasks;
+    for (std::size_t g = 0; g < areas.size(); ++g) {
+        std::size_t n = candidates[g].size();
+        std::size_t shares = std::clamp<std::size_t>(n / SHARE, 1, static_cast<std::size_t>(std::clamp(jobs, 1, MAX_SHARES)));
+        for (std::size_t k = 0; k < shares && n > 0; ++k)
+            tasks.push_back({g, n * k / shares, n * (k + 1) / shares});
+    }
+    std::vector<std::vector<std::size_t>> meeting(tasks.size());
+    parallel_for(tasks.size(), jobs, [&](std::size_t t) {
+        const Task& task = tasks[t];
+        Prepared prepared = checked(GEOSPrepare_r(geos(), areas[task.g].geometry.get()), "Prepare");
+        for (std::size_t k = task.from; k < task.to; ++k) {
+            std::size_t other = candidates[task.g][k];
             if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), areas[other].geometry.get()),
                         "PreparedIntersects"))
-                meeting[g].push_back(other);
+                meeting[t].push_back(other);
+        }
     });
     Partition partition(areas.size());
-    for (std::size_t g = 0; g < areas.size(); ++g)
-        for (std::size_t other : meeting[g])
-            partition.unite(g, other);
+    for (std::size_t t = 0; t < tasks.size(); ++t)
+        for (std::size_t other : meeting[t])
+            partition.unite(tasks[t].g, other);
     std::vector<std::vector<std::size_t>> members(areas.size());
     for (std::size_t g = 0; g < areas.size(); ++g)
         members[partition.find(g)].push_back(g);
@@ -192,7 +211,7 @@ std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::si
     return pieces;
 }
 
-Geometry symmetric_difference(std::vector<Geometry> parts);
+Geometry symmetric_difference(std::vector<Geometry> parts, int jobs = 1);
 
 Geometry symmetric_difference(const Geometry& a, const Geometry& b)
 {
@@ -254,7 +273,7 @@ Geometry pairwise_symmetric_difference(std::vector<Geometry> parts)
 // parts that meet each other are merged first, and what lies inside them (an
 // island in a lake) becomes a polygon of its own. The holes lie properly
 // inside their polygon and meet no other hole, so the area is valid as built.
-Geometry symmetric_difference(std::vector<Geometry> parts)
+Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
 {
     if (parts.empty())
         return nullptr;
@@ -270,12 +289,15 @@ Geometry symmetric_difference(std::vector<Geometry> parts)
                              : symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest);
 
     // Which parts lie properly inside, and which of those meet a part that does not.
+    // The parts are shared out among the jobs as in meeting_sets, each share with its own index.
     std::vector<unsigned char> inside(parts.size(), 0);
-    {
+    std::size_t shares =
+        std::clamp<std::size_t>(parts.size() / SHARE, 1, static_cast<std::size_t>(std::clamp(jobs, 1, MAX_SHARES)));
+    parallel_for(shares, jobs, [&](std::size_t share) {
         Pieces pieces(largest.get());
-        for (std::size_t k = 0; k < parts.size(); ++k)
+        for (std::size_t k = parts.size() * share / shares; k < parts.size() * (share + 1) / shares; ++k)
             inside[k] = is_plain_polygon(parts[k].get()) && pieces.holding(parts[k].get()) >= 0;
-    }
+    });
     // A few hundred lakes are overlaid as they always were.
     if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
         std::fill(inside.begin(), inside.end(), 0);
@@ -393,7 +415,8 @@ Rings normalize_even_odd(Rings rings, int jobs)
         for (std::size_t member : members[overlays[k]])
             if (areas[member].geometry)
                 parts.push_back(std::move(areas[member].geometry));
-        if (Geometry area = symmetric_difference(std::move(parts)))
+        int inner_jobs = parts.size() >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
+        if (Geometry area = symmetric_difference(std::move(parts), inner_jobs))
             append_geos_polygons(merged[overlays[k]], area.get());
     });
 
