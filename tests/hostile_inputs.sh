@@ -69,6 +69,21 @@ check "a skip id that is no number" 1 "Invalid polygon id: x" \
     "" "$bin/shoreextract -i x $sample/tokyo.b 139.75 139.95 35.45 35.6"
 check "a number of jobs past int" 1 "Invalid number of jobs: 99999999999" \
     "" "$bin/shoreextract -j 99999999999 $sample/tokyo.b 139.75 139.95 35.45 35.6"
+# Vector sources
+check "a GeoJSON file cut short" 1 "Unknown shoreline file format: cut.geojson" \
+    "printf '{\"type\": \"FeatureCollection\", \"features\": [{\"type\": \"Fea' >cut.geojson" \
+    "$bin/shoreextract cut.geojson 139.75 139.95 35.45 35.6"
+check "a GeoJSON file of points only" 1 "No polygon layer in points.geojson" \
+    "printf '{\"type\": \"FeatureCollection\", \"features\": [{\"type\": \"Feature\", \"properties\": {}, \"geometry\": {\"type\": \"Point\", \"coordinates\": [139.8, 35.5]}}]}' >points.geojson" \
+    "$bin/shoreextract points.geojson 139.75 139.95 35.45 35.6"
+check "a GeoPackage cut in half" 1 "Unknown shoreline file format: cut.gpkg" \
+    "head -c 70000 $sample/tokyo_bay_osm.gpkg >cut.gpkg" "$bin/shoreextract cut.gpkg 139.75 139.95 35.45 35.6"
+check "a layer that is not there" 1 "No layer sea in $sample/tokyo_bay_osm.gpkg" \
+    "" "$bin/shoreextract -l sea $sample/tokyo_bay_osm.gpkg 139.75 139.95 35.45 35.6"
+check "a GSHHS option for a vector source" 1 "Option -i (--skip-id) applies to GSHHS files only" \
+    "" "$bin/shoreextract -i 3 $sample/tokyo_bay_osm.gpkg 139.75 139.95 35.45 35.6"
+check "a minimum area that is no number" 1 "Invalid minimum area: x" \
+    "" "$bin/shoreextract -m x $sample/tokyo_bay_osm.gpkg 139.75 139.95 35.45 35.6"
 
 # wavelace
 for args in "-d nan nan" "-d inf -inf" "-d '' ''" "'' ''" "-d 1e999 35.55"; do
