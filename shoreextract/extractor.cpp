@@ -238,7 +238,6 @@ ShorelineLevels read_vector_source(const std::string& datafile, const BBox& requ
     reading.level = options.level;
     reading.min_area_km2 = options.min_area_km2.value_or(0);
     reading.antarctic_level = options.antarctic_level;
-    reading.cross_greenwich = options.cross_greenwich;
     return source->read(request, reading, prepare);
 }
 

@@ -13,7 +13,6 @@ struct VectorReading {
     std::optional<int> level; // the level of a layer with neither a level field nor a level in its name
     double min_area_km2 = 0;  // rings smaller than this are left out
     int antarctic_level = 5;  // the level read as land among 5 and 6
-    bool cross_greenwich = false;
 };
 
 // The latitude where web maps end: land cut there is Antarctica's, and it
@@ -32,12 +31,13 @@ public:
 
     // The polygons of every polygon layer (or of reading.layer) that reach
     // into box, in longitude/latitude, each ring brought into the box's
-    // longitude frame (0..360, or -180..180 with cross_greenwich). A polygon
-    // is its outer ring followed by its holes; a polygon inside a hole is land
-    // again by the even-odd rule. Its level is the layer's integer field
-    // "level", else a "_L1".."_L6" at the end of the layer's or the file's
-    // name, else reading.level, else 1. What was left out and why goes to the
-    // notes.
+    // longitude frame (-180..180 for a box across Greenwich, else 0..360: a
+    // ring of the data's -180..180 is read once for each part of the box it
+    // reaches). A polygon is its outer ring followed by its holes; a polygon
+    // inside a hole is land again by the even-odd rule. Its level is the
+    // layer's integer field "level", else a "_L1".."_L6" at the end of the
+    // layer's or the file's name, else reading.level, else 1. What was left out
+    // and why goes to the notes.
     ShorelineLevels read(const BBox& box, const VectorReading& reading, const RingPass& prepare = nullptr);
 
 private:
