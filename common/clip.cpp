@@ -5,22 +5,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
 
+std::uint64_t point_hash(const Point& p)
+{
+    // + 0.0 makes -0 the 0 it equals.
+    double x = p.x + 0.0, y = p.y + 0.0;
+    std::uint64_t a, b;
+    std::memcpy(&a, &x, sizeof a);
+    std::memcpy(&b, &y, sizeof b);
+    std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full;
+    return h ^ h >> 29;
+}
+
+// One pass over an open-addressed table of the points seen, as every clip of
+// the walk asks it: no copy, no sort.
 bool passes_a_point_twice(const std::vector<Point>& points)
 {
-    // A point that is no number has no order; GEOS refuses its ring anyway.
-    auto no_number = [](const Point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); };
-    if (std::any_of(points.begin(), points.end(), no_number))
-        return false;
-    thread_local std::vector<Point> sorted;
-    sorted.assign(points.begin(), points.end());
-    auto less = [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
-    std::sort(sorted.begin(), sorted.end(), less);
-    return std::adjacent_find(sorted.begin(), sorted.end(),
-                              [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }) != sorted.end();
+    thread_local std::vector<std::uint32_t> seen; // each slot the index + 1 of a point, 0 when free
+    std::size_t size = 16;
+    while (size < 2 * points.size())
+        size *= 2;
+    seen.assign(size, 0);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        for (std::size_t slot = point_hash(p) & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (seen[slot] == 0) {
+                seen[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            const Point& q = points[seen[slot] - 1];
+            if (q.x == p.x && q.y == p.y)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether the segment ab may pass through the box's open interior. An edge that

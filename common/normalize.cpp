@@ -41,6 +41,12 @@ Geometry clone(const GEOSGeometry* geometry)
     return checked(GEOSGeom_clone_r(geos(), geometry), "clone");
 }
 
+// The polygon a ring encloses, holes aside.
+Geometry polygon_of(const GEOSGeometry* ring)
+{
+    return checked(GEOSGeom_createPolygon_r(geos(), clone(ring).release(), nullptr, 0), "createPolygon");
+}
+
 // An area with what the search for areas that meet reads of it.
 struct Area {
     Geometry geometry; // null for no area
@@ -63,7 +69,6 @@ Area area_of(Geometry geometry)
     area.geometry = std::move(geometry);
     return area;
 }
-
 
 // For each group, the smaller groups whose extents meet its own, edges
 // included: a sweep over the groups in the order of their west sides. The
@@ -104,6 +109,12 @@ constexpr std::size_t SHARE = 4096;
 // Each share holds its own index of the mainland: so many at the most.
 constexpr int MAX_SHARES = 8;
 
+// How many jobs share n candidates.
+std::size_t share_count(std::size_t n, int jobs)
+{
+    return std::clamp<std::size_t>(n / SHARE, 1, static_cast<std::size_t>(std::clamp(jobs, 1, MAX_SHARES)));
+}
+
 // The sets of areas that meet, directly or through others: each set listed
 // under its first area, in order; the others' lists are empty.
 std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs)
@@ -118,7 +129,7 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
     std::vector<Task> tasks;
     for (std::size_t g = 0; g < areas.size(); ++g) {
         std::size_t n = candidates[g].size();
-        std::size_t shares = std::clamp<std::size_t>(n / SHARE, 1, static_cast<std::size_t>(std::clamp(jobs, 1, MAX_SHARES)));
+        std::size_t shares = share_count(n, jobs);
         for (std::size_t k = 0; k < shares && n > 0; ++k)
             tasks.push_back({g, n * k / shares, n * (k + 1) / shares});
     }
@@ -149,34 +160,27 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
 // holes, their own indexed ways are taken.
 constexpr int MANY_HOLES = 1000;
 
+int hole_count(const GEOSGeometry* area)
+{
+    return GEOSGeomTypeId_r(geos(), area) == GEOS_POLYGON ? GEOSGetNumInteriorRings_r(geos(), area) : 0;
+}
+
 // A polygon with many holes is taken for valid when its rings are each valid,
 // every hole lies properly inside the shell and no two holes meet, each proved
 // with an index. One that fails this (a hole touching its shell, say) is
 // repaired ring by ring, which gives the same area as GEOS's check and repair
 // without placing every hole against the whole shell.
-
-std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs);
-
-bool ring_is_valid(const GEOSGeometry* ring)
-{
-    Geometry polygon = checked(GEOSGeom_createPolygon_r(geos(), clone(ring).release(), nullptr, 0), "createPolygon");
-    return checked(GEOSisValid_r(geos(), polygon.get()), "isValid");
-}
-
 bool is_valid_area(const GEOSGeometry* area)
 {
-    int holes = GEOSGeomTypeId_r(geos(), area) == GEOS_POLYGON ? GEOSGetNumInteriorRings_r(geos(), area) : 0;
+    int holes = hole_count(area);
     if (holes < MANY_HOLES)
         return checked(GEOSisValid_r(geos(), area), "isValid");
-    const GEOSGeometry* shell_ring = GEOSGetExteriorRing_r(geos(), area);
-    bool proved = ring_is_valid(shell_ring);
-    Geometry shell =
-        checked(GEOSGeom_createPolygon_r(geos(), clone(shell_ring).release(), nullptr, 0), "createPolygon");
+    Geometry shell = polygon_of(GEOSGetExteriorRing_r(geos(), area));
+    bool proved = checked(GEOSisValid_r(geos(), shell.get()), "isValid");
     Prepared prepared = checked(GEOSPrepare_r(geos(), shell.get()), "Prepare");
     std::vector<Area> inner;
     for (int h = 0; h < holes && proved; ++h) {
-        const GEOSGeometry* ring = GEOSGetInteriorRingN_r(geos(), area, h);
-        Geometry hole = checked(GEOSGeom_createPolygon_r(geos(), clone(ring).release(), nullptr, 0), "createPolygon");
+        Geometry hole = polygon_of(GEOSGetInteriorRingN_r(geos(), area, h));
         proved = checked(GEOSisValid_r(geos(), hole.get()), "isValid") &&
                  checked(GEOSPreparedContainsProperly_r(geos(), prepared.get(), hole.get()),
                          "PreparedContainsProperly");
@@ -186,11 +190,6 @@ bool is_valid_area(const GEOSGeometry* area)
         for (const std::vector<std::size_t>& set : meeting_sets(inner, 1))
             proved = proved && set.size() <= 1;
     return proved;
-}
-
-int hole_count(const GEOSGeometry* area)
-{
-    return GEOSGeomTypeId_r(geos(), area) == GEOS_POLYGON ? GEOSGetNumInteriorRings_r(geos(), area) : 0;
 }
 
 // Each ring of rings[first..end) made valid on its own: the pieces whose
@@ -283,24 +282,26 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
                    parts.end() - 1);
     Geometry largest = std::move(parts.back());
     parts.pop_back();
+    if (parts.empty())
+        return largest;
+    // A few hundred lakes are overlaid as they always were.
+    auto overlaid = [&] { return symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest); };
     int type = GEOSGeomTypeId_r(geos(), largest.get());
-    if (parts.empty() || (type != GEOS_POLYGON && type != GEOS_MULTIPOLYGON))
-        return parts.empty() ? std::move(largest)
-                             : symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest);
+    if (parts.size() < static_cast<std::size_t>(MANY_HOLES) || (type != GEOS_POLYGON && type != GEOS_MULTIPOLYGON))
+        return overlaid();
 
-    // Which parts lie properly inside, and which of those meet a part that does not.
-    // The parts are shared out among the jobs as in meeting_sets, each share with its own index.
+    // Which parts lie properly inside, shared out among the jobs as in
+    // meeting_sets, each share with its own index; then which of those meet
+    // a part that does not.
     std::vector<unsigned char> inside(parts.size(), 0);
-    std::size_t shares =
-        std::clamp<std::size_t>(parts.size() / SHARE, 1, static_cast<std::size_t>(std::clamp(jobs, 1, MAX_SHARES)));
+    std::size_t shares = share_count(parts.size(), jobs);
     parallel_for(shares, jobs, [&](std::size_t share) {
         Pieces pieces(largest.get());
         for (std::size_t k = parts.size() * share / shares; k < parts.size() * (share + 1) / shares; ++k)
             inside[k] = is_plain_polygon(parts[k].get()) && pieces.holding(parts[k].get()) >= 0;
     });
-    // A few hundred lakes are overlaid as they always were.
     if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
-        std::fill(inside.begin(), inside.end(), 0);
+        return overlaid();
     std::vector<Area> areas;
     for (Geometry& part : parts)
         areas.push_back(area_of(std::move(part)));
@@ -347,11 +348,8 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
                 continue;
             }
             holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
-            for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r) {
-                GEOSGeometry* island = clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release();
-                polygons.push_back(
-                    checked(GEOSGeom_createPolygon_r(geos(), island, nullptr, 0), "createPolygon").release());
-            }
+            for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
+                polygons.push_back(polygon_of(GEOSGetInteriorRingN_r(geos(), polygon, r)).release());
         }
     }
     for (std::size_t p = 0; p < pieces.size(); ++p) {

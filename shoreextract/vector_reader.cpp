@@ -17,6 +17,9 @@
 namespace {
 
 constexpr double EARTH_RADIUS_KM = 6371.0088;
+// The latitude where web maps end: land cut there is Antarctica's, and it
+// reaches on to the pole.
+constexpr double WEB_MAP_LIMIT = 85.0511287798066;
 // A feature of more polygons than this is a world in one piece.
 constexpr int WHOLE_WORLD_POLYGONS = 10000;
 
@@ -313,16 +316,22 @@ void LayerReader::keep_ring(int level, bool hole)
 
 void LayerReader::keep_polygon(const OGRPolygon& polygon, double shift, int level)
 {
-    // One coordinate off the globe spoils the polygon: a hole left out would turn a lake into land.
-    for (int k = 0; k <= polygon.getNumInteriorRings(); ++k) {
-        if (!finite(k == 0 ? polygon.getExteriorRing() : polygon.getInteriorRing(k - 1))) {
-            ++tally_.bad_coordinates;
-            return;
-        }
+    // One coordinate off the globe spoils the polygon: a hole left out would
+    // turn a lake into land. The holes are looked at only when the outer ring
+    // reaches the box: a continent's far lakes are never read.
+    if (!finite(polygon.getExteriorRing())) {
+        ++tally_.bad_coordinates;
+        return;
     }
     ring_points(polygon.getExteriorRing(), shift);
     if (!wanted())
         return;
+    for (int k = 0; k < polygon.getNumInteriorRings(); ++k) {
+        if (!finite(polygon.getInteriorRing(k))) {
+            ++tally_.bad_coordinates;
+            return;
+        }
+    }
     keep_ring(level, false);
     for (int k = 0; k < polygon.getNumInteriorRings(); ++k) {
         ring_points(polygon.getInteriorRing(k), shift);

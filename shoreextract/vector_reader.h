@@ -15,10 +15,6 @@ struct VectorReading {
     int antarctic_level = 5;  // the level read as land among 5 and 6
 };
 
-// The latitude where web maps end: land cut there is Antarctica's, and it
-// reaches on to the pole.
-constexpr double WEB_MAP_LIMIT = 85.0511287798066;
-
 // A dataset GDAL reads as vectors: a GeoPackage, a FlatGeobuf, a GeoJSON or
 // a shapefile (a file or a folder), among others.
 class VectorSource {

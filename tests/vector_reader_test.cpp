@@ -1,6 +1,7 @@
 #include "extractor.h"
 #include "fixtures.h"
 #include "level_file.h"
+#include "level_set.h"
 #include "vector_reader.h"
 
 #include <gdal_priv.h>
@@ -61,16 +62,6 @@ void write_vector(const std::string& path, const char* driver_name, const std::v
     }
 }
 
-// The even-odd area of a level file: its rings come out of the clip
-// oriented, outer rings counter-clockwise and holes clockwise.
-double level_area(int level)
-{
-    double area = 0;
-    for (const Ring& ring : read_level_file(level_file_name(level)))
-        area += signed_area2(ring.points) / 2;
-    return area;
-}
-
 struct VectorRun {
     std::string failure;
     std::string err;
@@ -82,9 +73,12 @@ VectorRun extract(const std::string& path, const BBox& box, ExtractorOptions opt
     VectorRun run;
     options.jobs = 2;
     run.err = printed_by([&] { run.failure = failure_of([&] { extract_levels(path, box, options); }); }).err;
-    if (run.failure.empty())
+    // The level files' even-odd area, read as the generator reads them.
+    if (run.failure.empty()) {
+        LevelSet levels = load_levels();
         for (int k = 1; k <= LEVELS; ++k)
-            run.areas[k - 1] = level_area(k);
+            run.areas[k - 1] = covered_area(levels.level(k));
+    }
     return run;
 }
 
@@ -146,6 +140,10 @@ TEST(VectorSource, PolygonsBecomeEvenOddRingsOfTheirLevel)
         {"a bow-tie is repaired into its two triangles", "GeoJSON", "bowtie.geojson",
          {{"land", wkbPolygon, 4326, false, {{"POLYGON ((0 0,2 2,2 0,0 2,0 0))", {}}}}}, BBox(-1, 3, -1, 3),
          {2, 0, 0, 0}},
+        {"a bow-tie with a lake: its rings repaired one by one stay even-odd", "GeoJSON", "bowlake.geojson",
+         {{"land", wkbPolygon, 4326, false,
+           {{"POLYGON ((0 0,2 2,2 0,0 2,0 0),(1.6 0.7,1.6 1.3,1.9 1.3,1.9 0.7,1.6 0.7))", {}}}}},
+         BBox(-1, 3, -1, 3), {2 - 0.18, 0, 0, 0}},
         {"an empty layer", "GPKG", "empty.gpkg", {{"land", wkbPolygon, 4326, false, {}}}, BBox(0, 10, 0, 10),
          {0, 0, 0, 0}},
     };

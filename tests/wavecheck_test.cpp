@@ -93,6 +93,14 @@ void copy_island()
     write_file(ISLAND_VTP, island_source(ISLAND_VTP));
 }
 
+// The island's sources with the land of subcell 22, 20 of cell 682:154 turned into water.
+void copy_island_with_a_flipped_subcell()
+{
+    copy_island();
+    write_file(ISLAND_LWM, with_line(island_source(ISLAND_LWM), "\tLWMPoly2 4, 0, 1, -9999, 0",
+                                     "\tLWMPoly2 4, 0, 0, -9999, 0"));
+}
+
 CheckOptions island_options()
 {
     CheckOptions options;
@@ -457,10 +465,7 @@ TEST(Picture, TokyoIsLandAndTheBayIsWater)
 TEST(Picture, MismatchesShowOverTheMask)
 {
     ScopedWorkDir dir;
-    copy_island();
-    // Subcell 22, 20 of cell 682:154 turned from land into water.
-    write_file(ISLAND_LWM, with_line(island_source(ISLAND_LWM), "\tLWMPoly2 4, 0, 1, -9999, 0",
-                                     "\tLWMPoly2 4, 0, 0, -9999, 0"));
+    copy_island_with_a_flipped_subcell();
     CheckOptions options = island_options();
     options.picture = "island.png";
     ASSERT_EQ(check(options).status, 1);
@@ -593,9 +598,7 @@ TEST(Export, AFlippedLandFlagIsAMismatchInTheLayer)
 {
     GDALAllRegister();
     ScopedWorkDir dir;
-    copy_island();
-    write_file(ISLAND_LWM, with_line(island_source(ISLAND_LWM), "\tLWMPoly2 4, 0, 1, -9999, 0",
-                                     "\tLWMPoly2 4, 0, 0, -9999, 0"));
+    copy_island_with_a_flipped_subcell();
     CheckOptions options = island_options();
     options.export_path = "flipped.gpkg";
     Report report = check(options);
