@@ -45,19 +45,6 @@ std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings)
     return groups;
 }
 
-// Appends the points as a ring, counter-clockwise as an outer ring and clockwise
-// as a hole, without repeated points. A ring of fewer than 3 points is dropped (false).
-bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
-{
-    drop_repeated_points(points);
-    if (points.size() < 3)
-        return false;
-    if ((signed_area2(points) > 0) == hole)
-        std::reverse(points.begin(), points.end());
-    out.push_back({std::move(points), hole});
-    return true;
-}
-
 // Whether the ring is an axis-aligned rectangle, box being its bounding box.
 bool is_rectangle(const Ring& ring, const BBox& box)
 {
@@ -100,6 +87,25 @@ Geometry make_polygon(GroupPoints& group)
             holes.push_back(hole);
     return checked(GEOSGeom_createPolygon_r(geos(), shell, holes.data(), static_cast<unsigned>(holes.size())),
                    "createPolygon");
+}
+
+Geometry make_area(const Rings& rings)
+{
+    std::vector<Geometry> polygons;
+    GroupPoints group;
+    for_each_group(rings, [&](std::size_t first, std::size_t end) {
+        gather(rings, first, end, nullptr, group);
+        if (Geometry polygon = make_polygon(group))
+            polygons.push_back(std::move(polygon));
+    });
+    if (polygons.size() <= 1)
+        return polygons.empty() ? nullptr : std::move(polygons[0]);
+    std::vector<GEOSGeometry*> parts;
+    for (Geometry& polygon : polygons)
+        parts.push_back(polygon.release());
+    return checked(GEOSGeom_createCollection_r(geos(), GEOS_MULTIPOLYGON, parts.data(),
+                                               static_cast<unsigned>(parts.size())),
+                   "createCollection");
 }
 
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;

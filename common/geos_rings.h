@@ -26,10 +26,6 @@ void for_each_group(const Rings& rings, Visit visit)
 // The ring groups of rings: each outer ring with the holes that follow it.
 std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings);
 
-// Appends the points as a ring, counter-clockwise as an outer ring and clockwise
-// as a hole, without repeated points. A ring of fewer than 3 points is dropped (false).
-bool append_oriented(Rings& out, std::vector<Point> points, bool hole);
-
 // Whether the ring is an axis-aligned rectangle, box being its bounding box.
 bool is_rectangle(const Ring& ring, const BBox& box);
 
@@ -47,6 +43,9 @@ void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* 
 // The GEOS polygon of the group's outer ring and its holes; null when the outer
 // ring has no area.
 Geometry make_polygon(GroupPoints& group);
+
+// The GEOS polygon, or multipolygon, of valid ring groups; null when none has area.
+Geometry make_area(const Rings& rings);
 
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;
 // lines and points of a collection have no area and are left out.

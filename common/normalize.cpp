@@ -2,6 +2,7 @@
 
 #include "geos_rings.h"
 #include "parallel.h"
+#include "untangle.h"
 
 #include <algorithm>
 #include <iterator>
@@ -192,6 +193,27 @@ bool is_valid_area(const GEOSGeometry* area)
     return proved;
 }
 
+// The area of the ring rings[i] made valid: cut at its crossings where it
+// only crosses itself, repaired by GEOS where that is in doubt; repaired tells
+// whether it was not valid as it was.
+Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired)
+{
+    repaired = false;
+    Untangling untangled = untangle(rings[i].points);
+    if (untangled.shape == RingShape::Untangled) {
+        repaired = true;
+        return make_area(untangled.rings);
+    }
+    thread_local GroupPoints group;
+    gather(rings, i, i + 1, nullptr, group);
+    Geometry ring = make_polygon(group);
+    if (ring && untangled.shape == RingShape::Unsure && !checked(GEOSisValid_r(geos(), ring.get()), "isValid")) {
+        repaired = true;
+        ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
+    }
+    return ring;
+}
+
 // Each ring of rings[first..end) made valid on its own: the pieces whose
 // symmetric difference is the group's even-odd area. A mainland's lakes are
 // checked on all the jobs while one of them repairs its coast.
@@ -199,12 +221,8 @@ std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::si
 {
     std::vector<Geometry> pieces(end - first);
     parallel_for(end - first, end - first >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1, [&](std::size_t k) {
-        thread_local GroupPoints group;
-        gather(rings, first + k, first + k + 1, nullptr, group);
-        Geometry ring = make_polygon(group);
-        if (ring && !checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
-            ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
-        pieces[k] = std::move(ring);
+        bool repaired = false;
+        pieces[k] = valid_ring(rings, first + k, repaired);
     });
     pieces.erase(std::remove(pieces.begin(), pieces.end(), nullptr), pieces.end());
     return pieces;
@@ -382,8 +400,15 @@ Rings normalize_even_odd(Rings rings, int jobs)
     std::vector<Area> areas(ranges.size());
     std::vector<unsigned char> repaired(ranges.size(), 0);
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
-        GroupPoints group;
         auto [first, end] = ranges[g];
+        if (end == first + 1) {
+            bool repair = false;
+            Geometry area = valid_ring(rings, first, repair);
+            repaired[g] = repair || !area;
+            areas[g] = area_of(std::move(area));
+            return;
+        }
+        GroupPoints group;
         gather(rings, first, end, nullptr, group);
         Geometry area = make_polygon(group);
         repaired[g] = !area;

@@ -1,5 +1,6 @@
 #include "rings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 Ring box_ring(const BBox& box)
@@ -41,6 +42,17 @@ double signed_area2(const std::vector<Point>& v)
     for (std::size_t i = 1; i + 1 < v.size(); ++i)
         sum += (v[i].x - v[0].x) * (v[i + 1].y - v[0].y) - (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
     return sum;
+}
+
+bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
+{
+    drop_repeated_points(points);
+    if (points.size() < 3)
+        return false;
+    if ((signed_area2(points) > 0) == hole)
+        std::reverse(points.begin(), points.end());
+    out.push_back({std::move(points), hole});
+    return true;
 }
 
 void drop_repeated_points(std::vector<Point>& v)

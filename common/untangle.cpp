@@ -1,0 +1,640 @@
+#include "untangle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+// The turn a -> b -> c: +1 left, -1 right, 0 when it is straight or rounding
+// leaves its sign in doubt (the bound of Shewchuk's filtered predicate).
+int turn(const Point& a, const Point& b, const Point& c)
+{
+    constexpr double epsilon = std::numeric_limits<double>::epsilon() / 2;
+    constexpr double bound = (3.0 + 16.0 * epsilon) * epsilon;
+    double left = (a.x - c.x) * (b.y - c.y);
+    double right = (a.y - c.y) * (b.x - c.x);
+    double det = left - right;
+    double error = bound * (std::fabs(left) + std::fabs(right));
+    if (det > error)
+        return 1;
+    if (-det > error)
+        return -1;
+    return 0;
+}
+
+// The edges of a set of closed loops, loop by loop.
+struct Edges {
+    std::vector<Point> from, to;
+    std::vector<std::uint32_t> loop;  // which loop each edge belongs to
+    std::vector<std::uint32_t> first; // each loop's first edge, and the end
+
+    explicit Edges(const std::vector<std::vector<Point>>& loops)
+    {
+        for (const std::vector<Point>& points : loops) {
+            first.push_back(static_cast<std::uint32_t>(from.size()));
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                from.push_back(points[i]);
+                to.push_back(points[i + 1 < points.size() ? i + 1 : 0]);
+                loop.push_back(static_cast<std::uint32_t>(first.size() - 1));
+            }
+        }
+        first.push_back(static_cast<std::uint32_t>(from.size()));
+    }
+
+    std::size_t size() const { return from.size(); }
+
+    // Edges that follow each other in their loop share a point by construction.
+    bool adjacent(std::uint32_t i, std::uint32_t j) const
+    {
+        if (loop[i] != loop[j])
+            return false;
+        std::uint32_t begin = first[loop[i]], end = first[loop[i] + 1];
+        if (i > j)
+            std::swap(i, j);
+        return j == i + 1 || (i == begin && j + 1 == end);
+    }
+};
+
+// Where the ring meets itself: two edges crossing, or one vertex passed twice.
+struct Crossing {
+    std::uint32_t edge[2]; // edge[0] < edge[1]; for a vertex, the edges it starts
+    double along[2];       // where on each edge, 0 at its start and 1 at its end
+    Point point;
+    bool at_vertex = false;
+    bool swap = true; // whether the two strands cross there, rather than touch
+};
+
+enum class Contact { Apart, Crossing, SharedEnd, VertexOnEdge, Unsure };
+
+// How two edges that do not follow each other meet. With VertexOnEdge, on
+// tells which end lies inside the other edge: 0 for c, 1 for d (inside ab),
+// 2 for a, 3 for b (inside cd).
+Contact contact(const Point& a, const Point& b, const Point& c, const Point& d, int& on)
+{
+    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+        return Contact::Apart;
+    // Sharing one end and leaving it in different directions, they meet there only.
+    auto apart_from = [](const Point& end, const Point& u, const Point& v) {
+        return turn(u, end, v) != 0 || (u.x - end.x) * (v.x - end.x) + (u.y - end.y) * (v.y - end.y) < 0;
+    };
+    auto shares = [&](const Point& end, const Point& other, const Point& p, const Point& q) {
+        return (end == p && apart_from(end, other, q)) || (end == q && apart_from(end, other, p));
+    };
+    if (a == c || a == d || b == c || b == d) {
+        if ((a == c && b == d) || (a == d && b == c))
+            return Contact::Unsure;
+        return shares(a, b, c, d) || shares(b, a, c, d) ? Contact::SharedEnd : Contact::Unsure;
+    }
+    int o1 = turn(a, b, c), o2 = turn(a, b, d), o3 = turn(c, d, a), o4 = turn(c, d, b);
+    if (o1 * o2 > 0 || o3 * o4 > 0)
+        return Contact::Apart;
+    if (o1 * o2 < 0 && o3 * o4 < 0)
+        return Contact::Crossing;
+    // One end on the line of the other edge, whose ends lie on either side of
+    // this edge's line: the end lies inside the other edge.
+    int zeros = (o1 == 0) + (o2 == 0) + (o3 == 0) + (o4 == 0);
+    if (zeros == 1) {
+        if (o3 * o4 < 0)
+            on = o1 == 0 ? 0 : 1;
+        else if (o1 * o2 < 0)
+            on = o3 == 0 ? 2 : 3;
+        else
+            return Contact::Unsure;
+        return Contact::VertexOnEdge;
+    }
+    return Contact::Unsure;
+}
+
+// A vertex of the ring that lies inside one of its edges, for the edge to pass through.
+struct Split {
+    std::uint32_t edge;
+    Point point;
+};
+
+// Pairs of edges whose boxes may meet, each at least once: the edges are
+// entered in the cells of a grid they pass through, and the edges of one cell
+// are paired. False when the cells grow so full that pairing them would cost
+// more than GEOS's own repair.
+template <typename Visit>
+bool for_each_close_pair(const Edges& edges, Visit visit)
+{
+    std::size_t n = edges.size();
+    double west = edges.from[0].x, east = west, south = edges.from[0].y, north = south;
+    std::vector<double> extents(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point &a = edges.from[i], &b = edges.to[i];
+        west = std::min(west, a.x);
+        east = std::max(east, a.x);
+        south = std::min(south, a.y);
+        north = std::max(north, a.y);
+        extents[i] = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    }
+    std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(n / 2), extents.end());
+    double span = std::max(east - west, north - south);
+    // Cells of about two typical edges; a few long edges pass through many.
+    double cell = std::max(2 * extents[n / 2], span / 65536);
+    if (!(cell > 0) || !std::isfinite(cell))
+        return false;
+    std::uint64_t columns = static_cast<std::uint64_t>(span / cell) + 2;
+    auto column = [&](double x) { return static_cast<std::uint64_t>(std::max(0.0, std::floor((x - west) / cell))); };
+    auto row = [&](double y) { return static_cast<std::uint64_t>(std::max(0.0, std::floor((y - south) / cell))); };
+
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
+    entries.reserve(2 * n);
+    std::vector<std::uint64_t> cells;
+    double slack = cell * 1e-6;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point &a = edges.from[i], &b = edges.to[i];
+        std::size_t steps = static_cast<std::size_t>(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / cell) + 1;
+        cells.clear();
+        for (std::size_t k = 0; k < steps; ++k) {
+            double t0 = static_cast<double>(k) / static_cast<double>(steps);
+            double t1 = static_cast<double>(k + 1) / static_cast<double>(steps);
+            Point p = a + (b - a) * t0, q = k + 1 == steps ? b : a + (b - a) * t1;
+            for (std::uint64_t x = column(std::min(p.x, q.x) - slack); x <= column(std::max(p.x, q.x) + slack); ++x)
+                for (std::uint64_t y = row(std::min(p.y, q.y) - slack); y <= row(std::max(p.y, q.y) + slack); ++y)
+                    cells.push_back(y * columns + x);
+        }
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        for (std::uint64_t c : cells)
+            entries.emplace_back(c, static_cast<std::uint32_t>(i));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::size_t budget = 64 * n + 1000000;
+    for (std::size_t begin = 0; begin < entries.size();) {
+        std::size_t end = begin + 1;
+        while (end < entries.size() && entries[end].first == entries[begin].first)
+            ++end;
+        std::size_t count = end - begin;
+        std::size_t pairs = count * (count - 1) / 2;
+        if (pairs > budget)
+            return false;
+        budget -= pairs;
+        for (std::size_t i = begin; i < end; ++i)
+            for (std::size_t j = i + 1; j < end; ++j)
+                if (!visit(entries[i].second, entries[j].second))
+                    return false;
+        begin = end;
+    }
+    return true;
+}
+
+// The proper crossings of the loops' edges, in the order of their edges; false
+// when any other contact is found, but for a vertex inside an edge, which is
+// listed in splits where they are asked for. Edges that share an end are the ring's
+// repeated vertices (shared_ends set) for one ring; for loops, only edges of
+// different loops may share an end.
+bool find_crossings(const Edges& edges, bool& shared_ends, std::vector<Crossing>& crossings,
+                    std::vector<Split>* splits = nullptr)
+{
+    bool one_ring = edges.first.size() == 2;
+    shared_ends = false;
+    crossings.clear();
+    bool sure = for_each_close_pair(edges, [&](std::uint32_t i, std::uint32_t j) {
+        if (edges.adjacent(i, j))
+            return true;
+        if (i > j)
+            std::swap(i, j);
+        const Point &a = edges.from[i], &b = edges.to[i], &c = edges.from[j], &d = edges.to[j];
+        int on = 0;
+        switch (contact(a, b, c, d, on)) {
+        case Contact::Apart:
+            return true;
+        case Contact::VertexOnEdge:
+            if (!splits)
+                return false;
+            splits->push_back({on < 2 ? i : j, on == 0 ? c : on == 1 ? d : on == 2 ? a : b});
+            return true;
+        case Contact::SharedEnd:
+            shared_ends = true;
+            return one_ring || edges.loop[i] != edges.loop[j];
+        case Contact::Unsure:
+            return false;
+        case Contact::Crossing:
+            break;
+        }
+        Point ab = b - a, cd = d - c, ac = c - a;
+        double denominator = ab.x * cd.y - ab.y * cd.x;
+        double t = (ac.x * cd.y - ac.y * cd.x) / denominator;
+        double u = (ac.x * ab.y - ac.y * ab.x) / denominator;
+        Point p = a + ab * t;
+        if (!(t > 0 && t < 1 && u > 0 && u < 1) || p == a || p == b || p == c || p == d)
+            return false;
+        crossings.push_back({{i, j}, {t, u}, p, false, true});
+        return true;
+    });
+    if (!sure)
+        return false;
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) {
+        return std::make_pair(x.edge[0], x.edge[1]) < std::make_pair(y.edge[0], y.edge[1]);
+    });
+    crossings.erase(std::unique(crossings.begin(), crossings.end(),
+                                [](const Crossing& x, const Crossing& y) {
+                                    return x.edge[0] == y.edge[0] && x.edge[1] == y.edge[1];
+                                }),
+                    crossings.end());
+    return true;
+}
+
+// Drops the points where the ring runs out and straight back along itself: a
+// spike of no width, which only makes two edges overlap.
+void drop_spikes(std::vector<Point>& ring)
+{
+    std::vector<Point> kept;
+    kept.reserve(ring.size());
+    auto spike = [](const Point& u, const Point& v, const Point& w) {
+        return u == w || (turn(u, v, w) == 0 && (u.x - v.x) * (w.x - v.x) + (u.y - v.y) * (w.y - v.y) >= 0);
+    };
+    for (const Point& p : ring) {
+        while (kept.size() >= 2 && spike(kept[kept.size() - 2], kept.back(), p))
+            kept.pop_back();
+        if (kept.empty() || kept.back() != p)
+            kept.push_back(p);
+    }
+    // Where the ring closes, its last points and its first ones.
+    std::size_t first = 0;
+    for (bool dropped = true; dropped && kept.size() - first >= 3;) {
+        dropped = false;
+        if (spike(kept[kept.size() - 2], kept.back(), kept[first])) {
+            kept.pop_back();
+            dropped = true;
+        } else if (spike(kept.back(), kept[first], kept[first + 1])) {
+            ++first;
+            dropped = true;
+        }
+        if (kept.size() - first >= 2 && kept.back() == kept[first]) {
+            kept.pop_back();
+            dropped = true;
+        }
+    }
+    ring.assign(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end());
+}
+
+// A point that folds back on the edge before it makes two edges overlap.
+bool folds_back(const std::vector<Point>& ring)
+{
+    std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point &u = ring[(i + n - 1) % n], &v = ring[i], &w = ring[(i + 1) % n];
+        if (turn(u, v, w) == 0 && (u.x - v.x) * (w.x - v.x) + (u.y - v.y) * (w.y - v.y) >= 0)
+            return true;
+    }
+    return false;
+}
+
+double dot(const Point& v, const Point& a, const Point& b)
+{
+    return (a.x - v.x) * (b.x - v.x) + (a.y - v.y) * (b.y - v.y);
+}
+
+// Which half of a turn counter-clockwise from the ray v -> u the ray v -> d
+// lies in: 0 from it up to the opposite ray, 1 from that on; -1 along it.
+int half_turn(const Point& v, const Point& u, const Point& d)
+{
+    int t = turn(v, u, d);
+    if (t != 0)
+        return t > 0 ? 0 : 1;
+    return dot(v, u, d) < 0 ? 1 : -1;
+}
+
+// Whether the ray v -> x comes before the ray v -> w turning counter-clockwise
+// from the ray v -> u: 1 before, 0 after, -1 in doubt.
+int inside_turn(const Point& v, const Point& u, const Point& w, const Point& x)
+{
+    int hx = half_turn(v, u, x), hw = half_turn(v, u, w);
+    if (hx < 0 || hw < 0)
+        return -1;
+    if (hx != hw)
+        return hx < hw ? 1 : 0;
+    int t = turn(v, x, w);
+    return t == 0 ? -1 : t > 0 ? 1 : 0;
+}
+
+// The vertices the ring passes twice, each with whether its two strands cross
+// there; false when one is passed more often or its strands run along each other.
+bool add_repeated_vertices(const std::vector<Point>& ring, std::vector<Crossing>& meetings)
+{
+    std::size_t n = ring.size();
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return ring[a].x != ring[b].x ? ring[a].x < ring[b].x : ring[a].y < ring[b].y;
+    });
+    for (std::size_t k = 0; k + 1 < n;) {
+        std::size_t end = k + 1;
+        while (end < n && ring[order[end]] == ring[order[k]])
+            ++end;
+        if (end - k > 2)
+            return false;
+        if (end - k == 2) {
+            std::uint32_t i = std::min(order[k], order[k + 1]), j = std::max(order[k], order[k + 1]);
+            const Point& v = ring[i];
+            const Point &u = ring[(i + n - 1) % n], &w = ring[(i + 1) % n];
+            int before = inside_turn(v, u, w, ring[(j + n - 1) % n]), after = inside_turn(v, u, w, ring[(j + 1) % n]);
+            if (before < 0 || after < 0)
+                return false;
+            meetings.push_back({{i, j}, {0.0, 0.0}, v, true, before != after});
+        }
+        k = end;
+    }
+    return true;
+}
+
+// The loops the ring falls into when each crossing's two strands swap their
+// continuations, then each loop that passes a crossing twice cut there. Each
+// crossing ends up in two loops, listed in touches as (loop, loop).
+bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing>& crossings,
+                      std::vector<std::vector<Point>>& loops,
+                      std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches)
+{
+    std::size_t n = ring.size();
+    // The stops along the ring: its vertices and, on each edge, its crossings in order.
+    struct Stop {
+        std::uint32_t edge;
+        double along;
+        std::int64_t crossing; // -1 for a vertex
+    };
+    std::vector<Stop> stops;
+    stops.reserve(n + 2 * crossings.size());
+    std::vector<std::int64_t> vertex_meeting(n, -1);
+    for (std::size_t c = 0; c < crossings.size(); ++c)
+        if (crossings[c].at_vertex)
+            vertex_meeting[crossings[c].edge[0]] = vertex_meeting[crossings[c].edge[1]] = static_cast<std::int64_t>(c);
+    for (std::size_t i = 0; i < n; ++i)
+        stops.push_back({static_cast<std::uint32_t>(i), 0.0, vertex_meeting[i]});
+    for (std::size_t c = 0; c < crossings.size(); ++c)
+        if (!crossings[c].at_vertex)
+            for (int side = 0; side < 2; ++side)
+                stops.push_back({crossings[c].edge[side], crossings[c].along[side], static_cast<std::int64_t>(c)});
+    std::sort(stops.begin(), stops.end(), [](const Stop& x, const Stop& y) {
+        return x.edge != y.edge ? x.edge < y.edge : x.along < y.along;
+    });
+    std::size_t m = stops.size();
+    std::vector<std::size_t> next(m);
+    std::vector<std::size_t> seen(crossings.size(), m);
+    for (std::size_t s = 0; s < m; ++s) {
+        next[s] = s + 1 < m ? s + 1 : 0;
+        if (s > 0 && stops[s].edge == stops[s - 1].edge && stops[s].along == stops[s - 1].along)
+            return false; // two crossings at one place of an edge
+    }
+    for (std::size_t s = 0; s < m; ++s) {
+        if (stops[s].crossing < 0)
+            continue;
+        std::size_t c = static_cast<std::size_t>(stops[s].crossing);
+        if (seen[c] == m)
+            seen[c] = s;
+        else if (crossings[c].swap)
+            std::swap(next[s], next[seen[c]]);
+    }
+    auto point_of = [&](const Stop& stop) {
+        return stop.crossing < 0 ? ring[stop.edge] : crossings[static_cast<std::size_t>(stop.crossing)].point;
+    };
+
+    std::vector<unsigned char> visited(m, 0);
+    std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop a crossing was first put in
+    std::vector<std::size_t> open(crossings.size(), SIZE_MAX);     // its place on the stack
+    std::vector<std::size_t> stack;
+    auto close_loop = [&](std::size_t from) {
+        std::uint32_t id = static_cast<std::uint32_t>(loops.size());
+        loops.emplace_back();
+        for (std::size_t k = from; k < stack.size(); ++k) {
+            const Stop& stop = stops[stack[k]];
+            loops.back().push_back(point_of(stop));
+            if (stop.crossing >= 0) {
+                std::size_t c = static_cast<std::size_t>(stop.crossing);
+                if (holder[c] == UINT32_MAX)
+                    holder[c] = id;
+                else
+                    touches.emplace_back(holder[c], id);
+                if (k > from)
+                    open[c] = SIZE_MAX;
+            }
+        }
+    };
+    for (std::size_t start = 0; start < m; ++start) {
+        if (visited[start])
+            continue;
+        stack.clear();
+        for (std::size_t s = start; !visited[s]; s = next[s]) {
+            visited[s] = 1;
+            std::int64_t crossing = stops[s].crossing;
+            if (crossing >= 0 && open[static_cast<std::size_t>(crossing)] != SIZE_MAX) {
+                // Back at a crossing of this loop: what lies between is a loop of its own.
+                std::size_t at = open[static_cast<std::size_t>(crossing)];
+                close_loop(at);
+                stack.resize(at + 1);
+                open[static_cast<std::size_t>(crossing)] = SIZE_MAX;
+                continue;
+            }
+            if (crossing >= 0)
+                open[static_cast<std::size_t>(crossing)] = stack.size();
+            stack.push_back(s);
+        }
+        close_loop(0);
+        for (std::size_t s : stack)
+            if (stops[s].crossing >= 0)
+                open[static_cast<std::size_t>(stops[s].crossing)] = SIZE_MAX;
+    }
+    for (const std::vector<Point>& loop : loops)
+        if (loop.size() < 3)
+            return false;
+    return true;
+}
+
+// For each loop, the loops that hold it: an even-odd ray cast from the middle
+// of its first edge against the others' edges, found in strips across the
+// loops' heights.
+std::vector<std::vector<std::uint32_t>> holders(const std::vector<std::vector<Point>>& loops, const Edges& edges)
+{
+    double south = edges.from[0].y, north = south;
+    for (const Point& p : edges.from) {
+        south = std::min(south, p.y);
+        north = std::max(north, p.y);
+    }
+    std::size_t strips = std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(edges.size())), 1, 4096);
+    double height = (north - south) / static_cast<double>(strips);
+    auto strip = [&](double y) {
+        if (!(height > 0))
+            return std::size_t{0};
+        return std::min(strips - 1, static_cast<std::size_t>(std::max(0.0, (y - south) / height)));
+    };
+    std::vector<std::size_t> start(strips + 1, 0);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        auto [low, high] = std::minmax(edges.from[i].y, edges.to[i].y);
+        for (std::size_t s = strip(low); s <= strip(high); ++s)
+            ++start[s + 1];
+    }
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::uint32_t> members(start.back());
+    std::vector<std::size_t> fill(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        auto [low, high] = std::minmax(edges.from[i].y, edges.to[i].y);
+        for (std::size_t s = strip(low); s <= strip(high); ++s)
+            members[fill[s]++] = static_cast<std::uint32_t>(i);
+    }
+
+    std::vector<std::vector<std::uint32_t>> held(loops.size());
+    std::vector<unsigned char> odd(loops.size(), 0);
+    std::vector<std::uint32_t> met;
+    for (std::uint32_t l = 0; l < loops.size(); ++l) {
+        Point q = (loops[l][0] + loops[l][1]) / 2.0;
+        std::size_t s = strip(q.y);
+        met.clear();
+        for (std::size_t k = start[s]; k < start[s + 1]; ++k) {
+            std::uint32_t e = members[k];
+            double x;
+            if (edges.loop[e] == l || !crossing_x(edges.from[e], edges.to[e], q.y, x) || x >= q.x)
+                continue;
+            std::uint32_t other = edges.loop[e];
+            if (!odd[other])
+                met.push_back(other);
+            odd[other] ^= 1;
+        }
+        for (std::uint32_t other : met) {
+            if (odd[other])
+                held[l].push_back(other);
+            odd[other] = 0;
+        }
+    }
+    return held;
+}
+
+// The ring groups of loops that cross nowhere, from their nesting; false when
+// a polygon's rings touch in a cycle, which would cut its interior apart.
+bool nest(const std::vector<std::vector<Point>>& loops, const Edges& edges,
+          const std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, Rings& out)
+{
+    std::vector<std::vector<std::uint32_t>> held = holders(loops, edges);
+    std::size_t k = loops.size();
+    std::vector<std::uint32_t> polygon(k);
+    std::vector<std::vector<std::uint32_t>> holes(k);
+    for (std::uint32_t l = 0; l < k; ++l) {
+        polygon[l] = l;
+        if (held[l].size() % 2 == 0)
+            continue;
+        // A hole belongs to the innermost loop that holds it.
+        std::uint32_t parent = *std::max_element(held[l].begin(), held[l].end(), [&](std::uint32_t a, std::uint32_t b) {
+            return held[a].size() < held[b].size();
+        });
+        if (held[parent].size() + 1 != held[l].size())
+            return false;
+        polygon[l] = parent;
+        holes[parent].push_back(l);
+    }
+    std::vector<std::uint32_t> root(k);
+    std::iota(root.begin(), root.end(), 0);
+    auto find = [&](std::uint32_t i) {
+        while (root[i] != i)
+            i = root[i] = root[root[i]];
+        return i;
+    };
+    for (auto [a, b] : touches) {
+        if (polygon[a] != polygon[b])
+            continue;
+        std::uint32_t ra = find(a), rb = find(b);
+        if (ra == rb)
+            return false;
+        root[std::max(ra, rb)] = std::min(ra, rb);
+    }
+    for (std::uint32_t l = 0; l < k; ++l) {
+        if (polygon[l] != l)
+            continue;
+        if (!append_oriented(out, loops[l], false))
+            return false;
+        for (std::uint32_t h : holes[l])
+            if (!append_oriented(out, loops[h], true))
+                return false;
+    }
+    return true;
+}
+
+// The ring's vertices that lie inside its edges made vertices of those edges,
+// so that the ring passes each of them twice.
+std::vector<Point> with_splits(const std::vector<Point>& ring, std::vector<Split>& splits)
+{
+    auto along = [&](const Split& split) {
+        const Point &a = ring[split.edge], &b = ring[(split.edge + 1) % ring.size()];
+        return dot(a, b, split.point);
+    };
+    std::sort(splits.begin(), splits.end(), [&](const Split& x, const Split& y) {
+        return x.edge != y.edge ? x.edge < y.edge : along(x) < along(y);
+    });
+    std::vector<Point> out;
+    out.reserve(ring.size() + splits.size());
+    std::size_t k = 0;
+    for (std::uint32_t i = 0; i < ring.size(); ++i) {
+        out.push_back(ring[i]);
+        for (; k < splits.size() && splits[k].edge == i; ++k)
+            if (out.back() != splits[k].point)
+                out.push_back(splits[k].point);
+    }
+    return out;
+}
+
+Untangling untangle_ring(std::vector<Point> points, bool split)
+{
+    Untangling result;
+    std::vector<std::vector<Point>> ring{std::move(points)};
+    if (ring[0].size() < 3)
+        return result;
+    std::vector<Crossing> crossings;
+    std::vector<Split> splits;
+    bool repeats = false;
+    if (!find_crossings(Edges(ring), repeats, crossings, split ? &splits : nullptr))
+        return result;
+    if (!splits.empty())
+        return untangle_ring(with_splits(ring[0], splits), false);
+    if (repeats && !add_repeated_vertices(ring[0], crossings))
+        return result;
+    if (crossings.empty()) {
+        result.shape = signed_area2(ring[0]) != 0 ? RingShape::Simple : RingShape::Unsure;
+        return result;
+    }
+    std::vector<std::vector<Point>> loops;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
+    if (!cut_at_crossings(ring[0], crossings, loops, touches))
+        return result;
+    // The loops must meet only where they touch, which the same search proves.
+    Edges edges(loops);
+    std::vector<Crossing> left;
+    for (const std::vector<Point>& loop : loops)
+        if (folds_back(loop) || signed_area2(loop) == 0)
+            return result;
+    if (!find_crossings(edges, repeats, left) || !left.empty())
+        return result;
+    if (!nest(loops, edges, touches, result.rings)) {
+        result.rings.clear();
+        return result;
+    }
+    result.shape = RingShape::Untangled;
+    return result;
+}
+
+} // namespace
+
+Untangling untangle(const std::vector<Point>& points)
+{
+    std::vector<Point> ring = points;
+    for (const Point& p : ring)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return {};
+    drop_repeated_points(ring);
+    std::size_t size = ring.size();
+    drop_spikes(ring);
+    bool spiked = ring.size() != size;
+    Untangling result = untangle_ring(std::move(ring), true);
+    // Without its spikes the ring is simple, but as it was it is not valid.
+    if (spiked && result.shape == RingShape::Simple) {
+        std::vector<Point> cleaned = points;
+        drop_repeated_points(cleaned);
+        drop_spikes(cleaned);
+        append_oriented(result.rings, std::move(cleaned), false);
+        result.shape = RingShape::Untangled;
+    }
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rings.h"
+
+#include <vector>
+
+// A ring that crosses itself, taken apart at its crossings without GEOS.
+// Smoothing and thinning make a continent's ring cross itself at a few places;
+// GEOS's repair nodes and rebuilds the whole ring for them (seconds for a
+// continent), where these rings only need cutting at the places they cross.
+
+enum class RingShape {
+    Simple,    // the ring meets itself nowhere: a valid polygon as it is
+    Untangled, // it crossed or touched itself and is given as the valid rings of its even-odd area
+    Unsure,    // it runs along itself, passes a point three times, or rounding leaves a contact in doubt
+};
+
+struct Untangling {
+    RingShape shape = RingShape::Unsure;
+    // With Untangled: outer rings counter-clockwise, each followed by its holes
+    // clockwise, no two crossing and each polygon's interior connected.
+    Rings rings;
+};
+
+// Every proper crossing (and vertex passed twice) is found with an index of the
+// edges; where two strands cross they swap their continuations, which keeps
+// each point's winding number, and a loop through a point twice is cut
+// there. The loops that come out touch at most at those points, and
+// their nesting makes the even-odd shells and holes. Whatever the exact tests
+// cannot prove (a contact that is not a proper crossing, a result that would
+// not be valid) comes out Unsure, for GEOS to decide.
+Untangling untangle(const std::vector<Point>& ring);

@@ -1,0 +1,181 @@
+#include "untangle.h"
+
+#include "fixtures.h"
+#include "geos_rings.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+// GEOS's repair of the ring: the area untangling must give.
+Geometry repaired_by_geos(const Points& ring)
+{
+    Rings rings = rings_of({ring});
+    GroupPoints group;
+    gather(rings, 0, 1, nullptr, group);
+    Geometry polygon = make_polygon(group);
+    return checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid");
+}
+
+double area_of(const GEOSGeometry* geometry)
+{
+    double area = 0;
+    GEOSArea_r(geos(), geometry, &area);
+    return area;
+}
+
+// The untangled rings are valid in GEOS's eyes and cover what GEOS's repair covers.
+void expect_same_as_geos(const Points& ring, const Untangling& untangled)
+{
+    Geometry ours = make_area(untangled.rings);
+    ASSERT_TRUE(ours);
+    char* reason = GEOSisValidReason_r(geos(), ours.get());
+    EXPECT_STREQ(reason, "Valid Geometry");
+    GEOSFree_r(geos(), reason);
+    Geometry theirs = repaired_by_geos(ring);
+    Geometry difference = checked(GEOSSymDifference_r(geos(), ours.get(), theirs.get()), "SymDifference");
+    EXPECT_LT(area_of(difference.get()), 1e-12 * (1 + area_of(theirs.get())));
+}
+
+struct Case {
+    const char* name;
+    Points ring;
+    RingShape shape;
+    std::size_t rings; // how many rings come out when untangled
+    double area;       // the even-odd area, holes taken off
+};
+
+const Case cases[] = {
+    {"a square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, RingShape::Simple, 0, 4},
+    {"a bow-tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, RingShape::Untangled, 2, 2},
+    // The ring runs up its east side, turns back across itself into a loop
+    // outside and goes on: the square, the sliver the crossing adds, the loop.
+    {"a twist with its loop outside",
+     {{0, 0}, {4, 0}, {4, 2}, {5, 3}, {6, 2}, {5, 1}, {4, 3}, {4, 4}, {0, 4}},
+     RingShape::Untangled, 2, 16 + 1.0 / 6 + 5.0 / 3},
+    // Down its west side the ring cuts a notch and crosses itself into a
+    // triangle inside: wound twice, even-odd makes it a hole.
+    {"a twist with its loop inside", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 3}, {2, 1}, {2, 3}, {0, 1}},
+     RingShape::Untangled, 2, 16 - 1 - 1},
+    // Around a square twice, the second time smaller: the inner square is wound twice.
+    {"a ring around twice", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 1}, {3, 1}, {3, 3}, {1, 3}, {1, -1}},
+     RingShape::Untangled, 0, -1},
+    {"a ring touching itself at a vertex", {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}, RingShape::Untangled, 2, 2},
+    {"a ring crossing itself at a vertex", {{0, 0}, {1, 1}, {2, 2}, {2, 0}, {1, 1}, {0, 2}}, RingShape::Untangled, 2, 2},
+    // Two lakes touching a coast at one point each, the ring through each point twice.
+    {"a ring pinched twice",
+     {{0, 0}, {6, 0}, {6, 3}, {5, 3}, {4, 2}, {5, 1}, {5, 3}, {1, 3}, {2, 2}, {1, 1}, {1, 3}, {0, 3}},
+     RingShape::Untangled, 3, 18 - 1 - 1},
+    {"a ring through one vertex three times",
+     {{0, 0}, {3, 0}, {1, 1}, {3, 1}, {3, 2}, {1, 1}, {2, 3}, {0, 3}, {1, 1}},
+     RingShape::Unsure, 0, 0},
+    // Spikes have no width: the square without them.
+    {"a spike out of a square", {{0, 0}, {2, 0}, {2, 1}, {3, 1}, {2, 1}, {2, 2}, {0, 2}}, RingShape::Untangled, 1, 4},
+    {"a spike back along its edge", {{0, 0}, {2, 0}, {2, 2}, {2, 1}, {2, 2}, {0, 2}}, RingShape::Untangled, 1, 4},
+    {"a spike where the ring closes", {{-1, 0}, {0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, RingShape::Untangled, 1, 4},
+    // A vertex inside another edge: the ring passes it twice, touching itself there.
+    {"a vertex on another edge", {{0, 0}, {4, 0}, {4, 2}, {2, 0}, {1, 3}}, RingShape::Untangled, 0, -1},
+    {"a notch touching the far side", {{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 0}, {1, 4}, {0, 4}},
+     RingShape::Untangled, 2, 16 - 4},
+    {"an edge along another", {{0, 0}, {4, 0}, {4, 2}, {1, 0}, {3, 0}, {2, 3}}, RingShape::Unsure, 0, 0},
+    {"all on a line", {{0, 0}, {1, 1}, {2, 2}}, RingShape::Unsure, 0, 0},
+};
+
+TEST(Untangle, CutsRingsAtTheirCrossingsIntoTheirEvenOddArea)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Untangling untangled = untangle(c.ring);
+        EXPECT_EQ(untangled.shape, c.shape);
+        if (c.shape != RingShape::Untangled) {
+            EXPECT_TRUE(untangled.rings.empty());
+            continue;
+        }
+        if (c.rings > 0) {
+            EXPECT_EQ(untangled.rings.size(), c.rings);
+        }
+        if (c.area >= 0) {
+            EXPECT_NEAR(covered_area(untangled.rings), c.area, 1e-12);
+        }
+        expect_same_as_geos(c.ring, untangled);
+    }
+}
+
+// Rings of random points cross themselves many times over, in every nesting;
+// where the loops of one polygon touch in a cycle, GEOS is left to repair.
+TEST(Untangle, RandomTanglesGiveGeosRepairedArea)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(0.0, 10.0);
+    int untangled_count = 0;
+    for (int n = 0; n < 400; ++n) {
+        Points ring;
+        for (int k = 0; k < 4 + n % 40; ++k)
+            ring.push_back({coordinate(random), coordinate(random)});
+        SCOPED_TRACE(n);
+        Untangling untangled = untangle(ring);
+        if (untangled.shape == RingShape::Simple) {
+            EXPECT_TRUE(GEOSisValid_r(geos(), make_area(rings_of({ring})).get()));
+        }
+        if (untangled.shape == RingShape::Untangled) {
+            ++untangled_count;
+            expect_same_as_geos(ring, untangled);
+        }
+    }
+    EXPECT_GT(untangled_count, 40);
+}
+
+// Rings around a centre with twists here and there, as smoothing leaves a
+// coast: each is untangled, and covers what GEOS's repair covers.
+TEST(Untangle, TwistedRingsAreUntangled)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> radius(5.0, 10.0);
+    std::uniform_int_distribution<int> place(0, 1 << 20);
+    for (int n = 0; n < 200; ++n) {
+        Points ring;
+        int size = 20 + n;
+        for (int k = 0; k < size; ++k) {
+            double a = 2 * M_PI * k / size;
+            double r = radius(random);
+            ring.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+        // Twists apart from each other, each in its own stretch of the ring.
+        int twists = 1 + n % 5;
+        for (int twist = 0; twist < twists; ++twist) {
+            int stretch = size / twists;
+            int at = twist * stretch + place(random) % (stretch - 3);
+            std::swap(ring[static_cast<std::size_t>(at)], ring[static_cast<std::size_t>(at + 1)]);
+        }
+        SCOPED_TRACE(n);
+        Untangling untangled = untangle(ring);
+        if (untangled.shape == RingShape::Simple)
+            continue;
+        ASSERT_EQ(untangled.shape, RingShape::Untangled);
+        expect_same_as_geos(ring, untangled);
+    }
+}
+
+// A smoothed coast: a long wavy ring whose few twists are small.
+TEST(Untangle, LongRingWithFewTwists)
+{
+    Points ring;
+    const int n = 20000;
+    for (int k = 0; k < n; ++k) {
+        double a = 2 * M_PI * k / n;
+        double r = 10 + 0.3 * std::sin(200 * a);
+        ring.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    // Two twists: one loop folded outwards, one inwards.
+    for (int at : {5000, 15000}) {
+        Point p = ring[at], q = ring[at + 1];
+        ring[at] = q;
+        ring[at + 1] = p;
+    }
+    Untangling untangled = untangle(ring);
+    ASSERT_EQ(untangled.shape, RingShape::Untangled);
+    expect_same_as_geos(ring, untangled);
+}
+
+} // namespace
