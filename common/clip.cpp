@@ -74,6 +74,39 @@ bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& cove
     return true;
 }
 
+// Appends the holes to the polygons of result[from..), each hole to the
+// polygon that holds it, after that polygon's own holes and in their order.
+void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Rings& result, std::size_t from)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> polygons; // each polygon's range in result
+    for (std::size_t i = from; i < result.size(); ++i)
+        if (!result[i].hole)
+            polygons.emplace_back(i, i + 1);
+        else
+            polygons.back().second = i + 1;
+    std::vector<Rings> added(polygons.size());
+    for (std::size_t h : holes) {
+        const std::vector<Point>& hole = rings[h].points;
+        // The middle of an edge of a hole lies inside its polygon, off its edges.
+        Point inside = (hole[0] + hole[1]) / 2.0;
+        std::size_t holder = 0;
+        for (std::size_t p = 0; p < polygons.size(); ++p)
+            if (polygons.size() == 1 || ring_contains(result[polygons[p].first].points, inside.x, inside.y)) {
+                holder = p;
+                break;
+            }
+        append_oriented(added[holder], hole, true);
+    }
+    Rings placed;
+    for (std::size_t p = 0; p < polygons.size(); ++p) {
+        for (std::size_t i = polygons[p].first; i < polygons[p].second; ++i)
+            placed.push_back(std::move(result[i]));
+        std::move(added[p].begin(), added[p].end(), std::back_inserter(placed));
+    }
+    result.resize(from);
+    std::move(placed.begin(), placed.end(), std::back_inserter(result));
+}
+
 // Appends the group rings[first..end) clipped to the box.
 void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
                 const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts)
@@ -95,10 +128,25 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
             append_oriented(result, rings[i].points, true);
         return;
     }
+    // A hole that lies beyond the box takes nothing from it, and one that lies
+    // inside it stays a hole as it is: only the holes across its edges go to
+    // GEOS, whose clip places every hole against every ring it makes (a
+    // continent's lakes against its coast).
+    thread_local std::vector<std::size_t> crossing, inside;
+    crossing.assign(1, first);
+    inside.clear();
+    for (std::size_t i = first + 1; i < end; ++i) {
+        const BBox& hole = ring_boxes[i];
+        if (!hole.intersects(box))
+            continue;
+        bool within = hole.west > box.west && hole.east < box.east && hole.south > box.south && hole.north < box.north;
+        (within && rings[i].points.size() >= 3 ? inside : crossing).push_back(i);
+    }
     // What lies beyond the box matters to the clip only where it passes by it.
-    gather(rings, first, end, shortcuts.thinning ? &box : nullptr, group);
+    gather(rings, crossing, shortcuts.thinning ? &box : nullptr, group);
     if (group.rings[0].size() < 3)
         return;
+    std::size_t from = result.size();
     bool covers = false;
     if (shortcuts.inside_or_outside && box_inside_or_outside(group, box, covers)) {
         // The box as GEOS's clip returns it for an area that covers it: its
@@ -107,6 +155,7 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
             Ring covered = box_ring(box);
             std::rotate(covered.points.begin(), covered.points.begin() + 1, covered.points.end());
             result.push_back(std::move(covered));
+            place_holes(rings, inside, result, from);
         }
         return;
     }
@@ -129,6 +178,8 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
             clipped = std::move(sound);
     }
     append_geos_polygons(result, clipped.get());
+    if (!inside.empty() && result.size() > from)
+        place_holes(rings, inside, result, from);
 }
 
 } // namespace

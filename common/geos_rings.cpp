@@ -57,21 +57,39 @@ bool is_rectangle(const Ring& ring, const BBox& box)
     return v[0].x != v[2].x && v[0].y != v[2].y && v[1].x != v[3].x && v[1].y != v[3].y;
 }
 
-// The group rings[first..end) as it is, or thinned for clipping to a box.
+namespace {
+
+void gather_ring(const Ring& ring, const BBox* thinned_for, std::vector<Point>& points, GroupPoints& group)
+{
+    if (thinned_for) {
+        thin_outside(ring.points, *thinned_for, points, group.keep);
+    } else {
+        points = ring.points;
+        drop_repeated_points(points);
+    }
+}
+
+void make_room(GroupPoints& group, std::size_t count)
+{
+    group.count = count;
+    if (group.rings.size() < count)
+        group.rings.resize(count);
+}
+
+} // namespace
+
 void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group)
 {
-    group.count = end - first;
-    if (group.rings.size() < group.count)
-        group.rings.resize(group.count);
-    for (std::size_t k = 0; k < group.count; ++k) {
-        std::vector<Point>& points = group.rings[k];
-        if (thinned_for) {
-            thin_outside(rings[first + k].points, *thinned_for, points, group.keep);
-        } else {
-            points = rings[first + k].points;
-            drop_repeated_points(points);
-        }
-    }
+    make_room(group, end - first);
+    for (std::size_t k = 0; k < group.count; ++k)
+        gather_ring(rings[first + k], thinned_for, group.rings[k], group);
+}
+
+void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group)
+{
+    make_room(group, members.size());
+    for (std::size_t k = 0; k < members.size(); ++k)
+        gather_ring(rings[members[k]], thinned_for, group.rings[k], group);
 }
 
 // The GEOS polygon of the group's outer ring and its holes; null when the outer

@@ -39,6 +39,8 @@ struct GroupPoints {
 
 // The group rings[first..end) as it is, or thinned for clipping to a box.
 void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group);
+// The same for the rings of a group listed by index, the outer ring first.
+void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group);
 
 // The GEOS polygon of the group's outer ring and its holes; null when the outer
 // ring has no area.
