@@ -1,5 +1,8 @@
 #include "untangle.h"
 
+#include "edge_grid.h"
+#include "segments.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,23 +10,6 @@
 #include <numeric>
 
 namespace {
-
-// The turn a -> b -> c: +1 left, -1 right, 0 when it is straight or rounding
-// leaves its sign in doubt (the bound of Shewchuk's filtered predicate).
-int turn(const Point& a, const Point& b, const Point& c)
-{
-    constexpr double epsilon = std::numeric_limits<double>::epsilon() / 2;
-    constexpr double bound = (3.0 + 16.0 * epsilon) * epsilon;
-    double left = (a.x - c.x) * (b.y - c.y);
-    double right = (a.y - c.y) * (b.x - c.x);
-    double det = left - right;
-    double error = bound * (std::fabs(left) + std::fabs(right));
-    if (det > error)
-        return 1;
-    if (-det > error)
-        return -1;
-    return 0;
-}
 
 // The edges of a set of closed loops, loop by loop.
 struct Edges {
@@ -67,108 +53,26 @@ struct Crossing {
     bool swap = true; // whether the two strands cross there, rather than touch
 };
 
-enum class Contact { Apart, Crossing, SharedEnd, VertexOnEdge, Unsure };
-
-// How two edges that do not follow each other meet. With VertexOnEdge, on
-// tells which end lies inside the other edge: 0 for c, 1 for d (inside ab),
-// 2 for a, 3 for b (inside cd).
-Contact contact(const Point& a, const Point& b, const Point& c, const Point& d, int& on)
-{
-    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
-        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
-        return Contact::Apart;
-    // Sharing one end and leaving it in different directions, they meet there only.
-    auto apart_from = [](const Point& end, const Point& u, const Point& v) {
-        return turn(u, end, v) != 0 || (u.x - end.x) * (v.x - end.x) + (u.y - end.y) * (v.y - end.y) < 0;
-    };
-    auto shares = [&](const Point& end, const Point& other, const Point& p, const Point& q) {
-        return (end == p && apart_from(end, other, q)) || (end == q && apart_from(end, other, p));
-    };
-    if (a == c || a == d || b == c || b == d) {
-        if ((a == c && b == d) || (a == d && b == c))
-            return Contact::Unsure;
-        return shares(a, b, c, d) || shares(b, a, c, d) ? Contact::SharedEnd : Contact::Unsure;
-    }
-    int o1 = turn(a, b, c), o2 = turn(a, b, d), o3 = turn(c, d, a), o4 = turn(c, d, b);
-    if (o1 * o2 > 0 || o3 * o4 > 0)
-        return Contact::Apart;
-    if (o1 * o2 < 0 && o3 * o4 < 0)
-        return Contact::Crossing;
-    // One end on the line of the other edge, whose ends lie on either side of
-    // this edge's line: the end lies inside the other edge.
-    int zeros = (o1 == 0) + (o2 == 0) + (o3 == 0) + (o4 == 0);
-    if (zeros == 1) {
-        if (o3 * o4 < 0)
-            on = o1 == 0 ? 0 : 1;
-        else if (o1 * o2 < 0)
-            on = o3 == 0 ? 2 : 3;
-        else
-            return Contact::Unsure;
-        return Contact::VertexOnEdge;
-    }
-    return Contact::Unsure;
-}
-
 // A vertex of the ring that lies inside one of its edges, for the edge to pass through.
 struct Split {
     std::uint32_t edge;
     Point point;
 };
 
-// Pairs of edges whose boxes may meet, each at least once: the edges are
-// entered in the cells of a grid they pass through, and the edges of one cell
-// are paired. False when the cells grow so full that pairing them would cost
-// more than GEOS's own repair.
+// Pairs of edges whose boxes may meet, each at least once: the edges of each
+// cell of a grid they are entered in. False when the cells grow so full that
+// pairing them would cost more than GEOS's own repair.
 template <typename Visit>
 bool for_each_close_pair(const Edges& edges, Visit visit)
 {
-    std::size_t n = edges.size();
-    double west = edges.from[0].x, east = west, south = edges.from[0].y, north = south;
-    std::vector<double> extents(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point &a = edges.from[i], &b = edges.to[i];
-        west = std::min(west, a.x);
-        east = std::max(east, a.x);
-        south = std::min(south, a.y);
-        north = std::max(north, a.y);
-        extents[i] = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-    }
-    std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(n / 2), extents.end());
-    double span = std::max(east - west, north - south);
-    // Cells of about two typical edges; a few long edges pass through many.
-    double cell = std::max(2 * extents[n / 2], span / 65536);
-    if (!(cell > 0) || !std::isfinite(cell))
+    EdgeGrid grid;
+    if (!grid.build(edges.from, edges.to))
         return false;
-    std::uint64_t columns = static_cast<std::uint64_t>(span / cell) + 2;
-    auto column = [&](double x) { return static_cast<std::uint64_t>(std::max(0.0, std::floor((x - west) / cell))); };
-    auto row = [&](double y) { return static_cast<std::uint64_t>(std::max(0.0, std::floor((y - south) / cell))); };
-
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
-    entries.reserve(2 * n);
-    std::vector<std::uint64_t> cells;
-    double slack = cell * 1e-6;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point &a = edges.from[i], &b = edges.to[i];
-        std::size_t steps = static_cast<std::size_t>(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / cell) + 1;
-        cells.clear();
-        for (std::size_t k = 0; k < steps; ++k) {
-            double t0 = static_cast<double>(k) / static_cast<double>(steps);
-            double t1 = static_cast<double>(k + 1) / static_cast<double>(steps);
-            Point p = a + (b - a) * t0, q = k + 1 == steps ? b : a + (b - a) * t1;
-            for (std::uint64_t x = column(std::min(p.x, q.x) - slack); x <= column(std::max(p.x, q.x) + slack); ++x)
-                for (std::uint64_t y = row(std::min(p.y, q.y) - slack); y <= row(std::max(p.y, q.y) + slack); ++y)
-                    cells.push_back(y * columns + x);
-        }
-        std::sort(cells.begin(), cells.end());
-        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-        for (std::uint64_t c : cells)
-            entries.emplace_back(c, static_cast<std::uint32_t>(i));
-    }
-    std::sort(entries.begin(), entries.end());
-    std::size_t budget = 64 * n + 1000000;
+    const std::vector<EdgeGrid::Entry>& entries = grid.entries();
+    std::size_t budget = 64 * edges.size() + 1000000;
     for (std::size_t begin = 0; begin < entries.size();) {
         std::size_t end = begin + 1;
-        while (end < entries.size() && entries[end].first == entries[begin].first)
+        while (end < entries.size() && entries[end].cell == entries[begin].cell)
             ++end;
         std::size_t count = end - begin;
         std::size_t pairs = count * (count - 1) / 2;
@@ -177,7 +81,7 @@ bool for_each_close_pair(const Edges& edges, Visit visit)
         budget -= pairs;
         for (std::size_t i = begin; i < end; ++i)
             for (std::size_t j = i + 1; j < end; ++j)
-                if (!visit(entries[i].second, entries[j].second))
+                if (!visit(entries[i].edge, entries[j].edge))
                     return false;
         begin = end;
     }

@@ -1,0 +1,92 @@
+#include "edge_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& to)
+{
+    std::size_t n = from.size();
+    entries_.clear();
+    if (n == 0)
+        return false;
+    double west = from[0].x, east = west, south = from[0].y, north = south;
+    std::vector<double> extents(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point &a = from[i], &b = to[i];
+        west = std::min(west, a.x);
+        east = std::max(east, a.x);
+        south = std::min(south, a.y);
+        north = std::max(north, a.y);
+        extents[i] = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    }
+    std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(n / 2), extents.end());
+    double span = std::max(east - west, north - south);
+    // Cells of about two typical edges; a few long edges pass through many.
+    size_ = std::max(2 * extents[n / 2], span / 65536);
+    if (!(size_ > 0) || !std::isfinite(size_) || !std::isfinite(span))
+        return false;
+    west_ = west;
+    south_ = south;
+    columns_ = static_cast<std::uint64_t>((east - west) / size_) + 2;
+    rows_ = static_cast<std::uint64_t>((north - south) / size_) + 2;
+    entries_.reserve(2 * n);
+    std::vector<std::uint64_t> cells;
+    for (std::size_t i = 0; i < n; ++i) {
+        cells_of(from[i], to[i], cells);
+        for (std::uint64_t c : cells)
+            entries_.push_back({c, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(entries_.begin(), entries_.end());
+    return true;
+}
+
+void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
+{
+    cells.clear();
+    double slack = size_ * 1e-6;
+    auto range = [&](double low, double high, double origin, std::uint64_t count, std::uint64_t& first,
+                     std::uint64_t& last) {
+        double f = std::floor((low - slack - origin) / size_), l = std::floor((high + slack - origin) / size_);
+        if (l < 0 || f >= static_cast<double>(count))
+            return false;
+        first = static_cast<std::uint64_t>(std::max(0.0, f));
+        last = std::min(count - 1, static_cast<std::uint64_t>(l));
+        return true;
+    };
+    // In pieces no longer than a cell, so that a long edge is not entered in
+    // every cell of its bounding box.
+    std::size_t steps = static_cast<std::size_t>(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / size_) + 1;
+    for (std::size_t k = 0; k < steps; ++k) {
+        Point p = k == 0 ? a : a + (b - a) * (static_cast<double>(k) / static_cast<double>(steps));
+        Point q = k + 1 == steps ? b : a + (b - a) * (static_cast<double>(k + 1) / static_cast<double>(steps));
+        std::uint64_t x0, x1, y0, y1;
+        if (!range(std::min(p.x, q.x), std::max(p.x, q.x), west_, columns_, x0, x1) ||
+            !range(std::min(p.y, q.y), std::max(p.y, q.y), south_, rows_, y0, y1))
+            continue;
+        for (std::uint64_t y = y0; y <= y1; ++y)
+            for (std::uint64_t x = x0; x <= x1; ++x)
+                cells.push_back(y * columns_ + x);
+    }
+    if (steps > 1) {
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    }
+}
+
+std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const
+{
+    auto first = std::lower_bound(entries_.begin(), entries_.end(), Entry{cell, 0});
+    auto last = std::lower_bound(first, entries_.end(), Entry{cell + 1, 0});
+    return {static_cast<std::size_t>(first - entries_.begin()), static_cast<std::size_t>(last - entries_.begin())};
+}
+
+bool EdgeGrid::cell_of(const Point& p, std::uint64_t& cell, Point& corner) const
+{
+    double x = std::floor((p.x - west_) / size_), y = std::floor((p.y - south_) / size_);
+    if (!(x >= 0 && y >= 0 && x < static_cast<double>(columns_) && y < static_cast<double>(rows_)))
+        return false;
+    std::uint64_t column = static_cast<std::uint64_t>(x), r = static_cast<std::uint64_t>(y);
+    cell = r * columns_ + column;
+    corner = {west_ + x * size_, row_line(r)};
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Segments entered in the cells of a square grid that they pass through, so
+// that what lies near a segment or a point is found without looking at the
+// rest: the index behind untangling rings and testing whether rings meet.
+class EdgeGrid {
+public:
+    struct Entry {
+        std::uint64_t cell;
+        std::uint32_t edge;
+        bool operator<(const Entry& o) const { return cell != o.cell ? cell < o.cell : edge < o.edge; }
+    };
+
+    // The edges from[i] -> to[i], in cells of about two typical edges. False
+    // when they give the grid no size (no extent, or not finite).
+    bool build(const std::vector<Point>& from, const std::vector<Point>& to);
+
+    // The cells the closed segment ab passes through, with a little slack,
+    // each once; cells beyond the grid are left out, as no edge lies there.
+    void cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const;
+    // The entries, sorted by cell: each cell's edges in a run.
+    const std::vector<Entry>& entries() const { return entries_; }
+    // The run of entries of one cell, [first, second).
+    std::pair<std::size_t, std::size_t> run_of(std::uint64_t cell) const;
+    // The cell the point lies in, and that cell's south-west corner; false
+    // when the point lies beyond the grid.
+    bool cell_of(const Point& p, std::uint64_t& cell, Point& corner) const;
+    // The horizontal line through the south side of the cells of row r.
+    double row_line(std::uint64_t r) const { return south_ + static_cast<double>(r) * size_; }
+    std::uint64_t rows() const { return rows_; }
+    std::uint64_t row_of_cell(std::uint64_t cell) const { return cell / columns_; }
+    double size() const { return size_; }
+
+private:
+    double west_ = 0, south_ = 0, size_ = 0;
+    std::uint64_t columns_ = 0, rows_ = 0;
+    std::vector<Entry> entries_;
+};
