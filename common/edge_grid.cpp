@@ -36,8 +36,37 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
         for (std::uint64_t c : cells)
             entries_.push_back({c, static_cast<std::uint32_t>(i)});
     }
-    std::sort(entries_.begin(), entries_.end());
+    sort_by_cell();
+    // Each row's entries in one run, for a cell's edges to be found in its row.
+    row_start_.assign(rows_ + 1, 0);
+    for (const Entry& entry : entries_)
+        ++row_start_[entry.cell / columns_ + 1];
+    for (std::uint64_t r = 0; r < rows_; ++r)
+        row_start_[r + 1] += row_start_[r];
     return true;
+}
+
+// The entries come in the order of their edges; a stable radix sort on the
+// cell keeps that order within each cell, as a comparison sort on both would.
+void EdgeGrid::sort_by_cell()
+{
+    std::uint64_t largest = columns_ * rows_;
+    std::vector<Entry> sorted(entries_.size());
+    std::vector<std::size_t> count(1 << 16);
+    for (int shift = 0; shift < 64 && (largest >> shift) != 0; shift += 16) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const Entry& entry : entries_)
+            ++count[(entry.cell >> shift) & 0xffff];
+        std::size_t total = 0;
+        for (std::size_t& c : count) {
+            std::size_t here = c;
+            c = total;
+            total += here;
+        }
+        for (const Entry& entry : entries_)
+            sorted[count[(entry.cell >> shift) & 0xffff]++] = entry;
+        entries_.swap(sorted);
+    }
 }
 
 void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
@@ -54,7 +83,7 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
         return true;
     };
     // In pieces no longer than a cell, so that a long edge is not entered in
-    // every cell of its bounding box.
+    // every cell of its bounding box; most edges are one piece.
     std::size_t steps = static_cast<std::size_t>(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / size_) + 1;
     for (std::size_t k = 0; k < steps; ++k) {
         Point p = k == 0 ? a : a + (b - a) * (static_cast<double>(k) / static_cast<double>(steps));
@@ -75,8 +104,11 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
 
 std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const
 {
-    auto first = std::lower_bound(entries_.begin(), entries_.end(), Entry{cell, 0});
-    auto last = std::lower_bound(first, entries_.end(), Entry{cell + 1, 0});
+    std::uint64_t row = cell / columns_;
+    auto row_first = entries_.begin() + static_cast<std::ptrdiff_t>(row_start_[row]);
+    auto row_last = entries_.begin() + static_cast<std::ptrdiff_t>(row_start_[row + 1]);
+    auto first = std::lower_bound(row_first, row_last, Entry{cell, 0});
+    auto last = std::lower_bound(first, row_last, Entry{cell + 1, 0});
     return {static_cast<std::size_t>(first - entries_.begin()), static_cast<std::size_t>(last - entries_.begin())};
 }
 

@@ -38,7 +38,10 @@ public:
     double size() const { return size_; }
 
 private:
+    void sort_by_cell();
+
     double west_ = 0, south_ = 0, size_ = 0;
     std::uint64_t columns_ = 0, rows_ = 0;
     std::vector<Entry> entries_;
+    std::vector<std::size_t> row_start_; // each row's first entry, and the end
 };

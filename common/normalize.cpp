@@ -1,10 +1,12 @@
 #include "normalize.h"
 
+#include "area_index.h"
 #include "geos_rings.h"
 #include "parallel.h"
 #include "untangle.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <numeric>
 
@@ -116,9 +118,45 @@ std::size_t share_count(std::size_t n, int jobs)
     return std::clamp<std::size_t>(n / SHARE, 1, static_cast<std::size_t>(std::clamp(jobs, 1, MAX_SHARES)));
 }
 
+// Candidates past which an area is indexed for the meeting test, when its rings are known.
+constexpr std::size_t INDEXED = 256;
+
+// The rings of each area, for the meeting test to index.
+using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
+
+// The candidates of an area with many that may meet it, by an index of its
+// rings: all of them tested on the jobs against one index, and those it
+// cannot rule out confirmed by GEOS.
+std::vector<std::size_t> meeting_candidates(const std::vector<Area>& areas, std::size_t g,
+                                            const std::vector<std::size_t>& candidates, const AreaRings& rings,
+                                            int jobs)
+{
+    AreaIndex index(rings(g));
+    std::vector<unsigned char> maybe(candidates.size(), 0);
+    std::size_t shares = std::clamp<std::size_t>(candidates.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
+    parallel_for(shares, jobs, [&](std::size_t share) {
+        for (std::size_t k = candidates.size() * share / shares; k < candidates.size() * (share + 1) / shares; ++k)
+            maybe[k] = index.may_meet(rings(candidates[k]));
+    });
+    std::vector<std::size_t> meeting;
+    Prepared prepared;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        if (!maybe[k])
+            continue;
+        if (!prepared)
+            prepared = checked(GEOSPrepare_r(geos(), areas[g].geometry.get()), "Prepare");
+        if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), areas[candidates[k]].geometry.get()),
+                    "PreparedIntersects"))
+            meeting.push_back(candidates[k]);
+    }
+    return meeting;
+}
+
 // The sets of areas that meet, directly or through others: each set listed
-// under its first area, in order; the others' lists are empty.
-std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs)
+// under its first area, in order; the others' lists are empty. With the
+// areas' rings, an area with many candidates is tested by an index of them.
+std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs,
+                                                   const AreaRings& rings = nullptr)
 {
     std::vector<std::vector<std::size_t>> candidates = neighbours(areas);
     // A mainland's candidates (its lakes and islands, thousands) are shared out
@@ -128,8 +166,13 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
         std::size_t g, from, to;
     };
     std::vector<Task> tasks;
+    std::vector<std::size_t> indexed;
     for (std::size_t g = 0; g < areas.size(); ++g) {
         std::size_t n = candidates[g].size();
+        if (rings && n >= INDEXED) {
+            indexed.push_back(g);
+            continue;
+        }
         std::size_t shares = share_count(n, jobs);
         for (std::size_t k = 0; k < shares && n > 0; ++k)
             tasks.push_back({g, n * k / shares, n * (k + 1) / shares});
@@ -149,6 +192,9 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
     for (std::size_t t = 0; t < tasks.size(); ++t)
         for (std::size_t other : meeting[t])
             partition.unite(tasks[t].g, other);
+    for (std::size_t g : indexed)
+        for (std::size_t other : meeting_candidates(areas, g, candidates[g], rings, jobs))
+            partition.unite(g, other);
     std::vector<std::vector<std::size_t>> members(areas.size());
     for (std::size_t g = 0; g < areas.size(); ++g)
         members[partition.find(g)].push_back(g);
@@ -196,13 +242,16 @@ bool is_valid_area(const GEOSGeometry* area)
 // The area of the ring rings[i] made valid: cut at its crossings where it
 // only crosses itself, repaired by GEOS where that is in doubt; repaired tells
 // whether it was not valid as it was.
-Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired)
+Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings* pieces = nullptr)
 {
     repaired = false;
     Untangling untangled = untangle(rings[i].points);
     if (untangled.shape == RingShape::Untangled) {
         repaired = true;
-        return make_area(untangled.rings);
+        Geometry area = make_area(untangled.rings);
+        if (pieces)
+            *pieces = std::move(untangled.rings);
+        return area;
     }
     thread_local GroupPoints group;
     gather(rings, i, i + 1, nullptr, group);
@@ -210,6 +259,8 @@ Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired)
     if (ring && untangled.shape == RingShape::Unsure && !checked(GEOSisValid_r(geos(), ring.get()), "isValid")) {
         repaired = true;
         ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
+        if (pieces)
+            append_geos_polygons(*pieces, ring.get());
     }
     return ring;
 }
@@ -399,11 +450,12 @@ Rings normalize_even_odd(Rings rings, int jobs)
     std::vector<std::pair<std::size_t, std::size_t>> ranges = ring_groups(rings);
     std::vector<Area> areas(ranges.size());
     std::vector<unsigned char> repaired(ranges.size(), 0);
+    std::vector<Rings> pieces(ranges.size()); // the rings of a repaired group's area
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
         auto [first, end] = ranges[g];
         if (end == first + 1) {
             bool repair = false;
-            Geometry area = valid_ring(rings, first, repair);
+            Geometry area = valid_ring(rings, first, repair, &pieces[g]);
             repaired[g] = repair || !area;
             areas[g] = area_of(std::move(area));
             return;
@@ -417,10 +469,22 @@ Rings normalize_even_odd(Rings rings, int jobs)
                                                        : symmetric_difference(valid_rings(rings, first, end, 1));
             repaired[g] = 1;
         }
+        if (repaired[g] && area)
+            append_geos_polygons(pieces[g], area.get());
         // The extent is read here, so that the other threads only read the area.
         areas[g] = area_of(std::move(area));
     });
-    std::vector<std::vector<std::size_t>> members = meeting_sets(areas, jobs);
+    AreaRings area_rings = [&](std::size_t g) {
+        AreaIndex::RingList list;
+        if (repaired[g])
+            for (const Ring& ring : pieces[g])
+                list.push_back(&ring.points);
+        else
+            for (std::size_t i = ranges[g].first; i < ranges[g].second; ++i)
+                list.push_back(&rings[i].points);
+        return list;
+    };
+    std::vector<std::vector<std::size_t>> members = meeting_sets(areas, jobs, area_rings);
     bool changed = std::any_of(repaired.begin(), repaired.end(), [](unsigned char r) { return r != 0; }) ||
                    std::any_of(members.begin(), members.end(),
                                [](const std::vector<std::size_t>& set) { return set.size() > 1; });

@@ -1,0 +1,113 @@
+#include "area_index.h"
+
+#include "rings.h"
+#include "segments.h"
+
+#include <algorithm>
+#include <cmath>
+
+AreaIndex::AreaIndex(const RingList& rings)
+{
+    for (const std::vector<Point>* ring : rings)
+        for (std::size_t i = 0; i < ring->size(); ++i) {
+            from_.push_back((*ring)[i]);
+            to_.push_back((*ring)[i + 1 < ring->size() ? i + 1 : 0]);
+        }
+    if (from_.empty())
+        return;
+    first_point_ = from_[0];
+    indexed_ = grid_.build(from_, to_);
+    if (!indexed_)
+        return;
+    // Each edge crosses the south lines of the rows it spans, by the even-odd
+    // rule of every inside test (a vertex on a line counts as above it).
+    std::vector<std::pair<std::uint64_t, double>> row_crossings;
+    for (std::size_t i = 0; i < from_.size(); ++i) {
+        const Point &a = from_[i], &b = to_[i];
+        double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+        double first = std::floor((low - grid_.row_line(0)) / grid_.size()) - 1;
+        double last = std::floor((high - grid_.row_line(0)) / grid_.size()) + 1;
+        for (double r = std::max(0.0, first); r <= last && r < static_cast<double>(grid_.rows()); ++r) {
+            double x;
+            std::uint64_t row = static_cast<std::uint64_t>(r);
+            if (crossing_x(a, b, grid_.row_line(row), x))
+                row_crossings.emplace_back(row, x);
+        }
+    }
+    std::sort(row_crossings.begin(), row_crossings.end());
+    row_start_.assign(grid_.rows() + 1, 0);
+    for (const auto& crossing : row_crossings)
+        ++row_start_[crossing.first + 1];
+    for (std::size_t r = 0; r < grid_.rows(); ++r)
+        row_start_[r + 1] += row_start_[r];
+    crossings_.reserve(row_crossings.size());
+    for (const auto& crossing : row_crossings)
+        crossings_.push_back(crossing.second);
+}
+
+int AreaIndex::inside(const Point& p) const
+{
+    std::uint64_t cell;
+    Point corner;
+    if (!grid_.cell_of(p, cell, corner))
+        return 0;
+    // The cell's corner by the crossings of its row's line west of it, then
+    // the way from the corner to the point, past the edges of its cells.
+    std::uint64_t row = grid_.row_of_cell(cell);
+    auto first = crossings_.begin() + static_cast<std::ptrdiff_t>(row_start_[row]);
+    auto last = crossings_.begin() + static_cast<std::ptrdiff_t>(row_start_[row + 1]);
+    double doubt = 1e-9 * grid_.size() + 1e-12 * std::fabs(corner.x);
+    auto west = std::lower_bound(first, last, corner.x - doubt);
+    if (west != last && *west <= corner.x + doubt)
+        return -1;
+    bool odd = (west - first) % 2 != 0;
+    thread_local std::vector<std::uint64_t> cells;
+    thread_local std::vector<std::uint32_t> edges;
+    grid_.cells_of(corner, p, cells);
+    edges.clear();
+    for (std::uint64_t c : cells) {
+        auto [begin, end] = grid_.run_of(c);
+        for (std::size_t k = begin; k < end; ++k)
+            edges.push_back(grid_.entries()[k].edge);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (std::uint32_t e : edges) {
+        int on = 0;
+        Contact met = contact(corner, p, from_[e], to_[e], on);
+        if (met == Contact::Crossing)
+            odd = !odd;
+        else if (met != Contact::Apart)
+            return -1;
+    }
+    return odd ? 1 : 0;
+}
+
+bool AreaIndex::may_meet(const RingList& rings) const
+{
+    if (!indexed_)
+        return true;
+    thread_local std::vector<std::uint64_t> cells;
+    for (const std::vector<Point>* ring : rings)
+        for (std::size_t i = 0; i < ring->size(); ++i) {
+            const Point &a = (*ring)[i], &b = (*ring)[i + 1 < ring->size() ? i + 1 : 0];
+            grid_.cells_of(a, b, cells);
+            for (std::uint64_t c : cells) {
+                auto [begin, end] = grid_.run_of(c);
+                for (std::size_t k = begin; k < end; ++k) {
+                    std::uint32_t e = grid_.entries()[k].edge;
+                    int on = 0;
+                    if (contact(a, b, from_[e], to_[e], on) != Contact::Apart)
+                        return true;
+                }
+            }
+        }
+    // No edges meet: each lies wholly inside or outside the other.
+    for (const std::vector<Point>* ring : rings)
+        if (!ring->empty() && inside((*ring)[0]) != 0)
+            return true;
+    bool within = false;
+    for (const std::vector<Point>* ring : rings)
+        within ^= ring_contains(*ring, first_point_.x, first_point_.y);
+    return within;
+}

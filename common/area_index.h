@@ -1,0 +1,35 @@
+#pragma once
+
+#include "edge_grid.h"
+#include "geometry.h"
+
+#include <vector>
+
+// One area's rings indexed to tell, without GEOS, that other rings do not meet
+// it: the normalisation asks this of a mainland for each of its thousands of
+// islands and lakes, which GEOS answers with a copy and an index of the
+// mainland per thread and a walk along a whole latitude for each of them.
+class AreaIndex {
+public:
+    using RingList = std::vector<const std::vector<Point>*>;
+
+    // The rings of an even-odd area (closed, the first point not repeated).
+    explicit AreaIndex(const RingList& rings);
+
+    // False only when the rings surely share no point with the area: no edge
+    // of theirs touches one of its edges, and neither lies inside the other.
+    // True where they meet, and wherever rounding leaves that in doubt.
+    bool may_meet(const RingList& rings) const;
+
+private:
+    // Whether the point lies inside the area: 1 inside, 0 outside, -1 in doubt.
+    int inside(const Point& p) const;
+
+    std::vector<Point> from_, to_;
+    EdgeGrid grid_;
+    bool indexed_ = false;
+    // Where each row's south line crosses the area's edges: x, row by row.
+    std::vector<double> crossings_;
+    std::vector<std::size_t> row_start_;
+    Point first_point_;
+};
