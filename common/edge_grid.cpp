@@ -25,8 +25,10 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     size_ = std::max(2 * extents[n / 2], span / 65536);
     if (!(size_ > 0) || !std::isfinite(size_) || !std::isfinite(span))
         return false;
-    west_ = west;
-    south_ = south;
+    // The grid starts off the data's own extremes, which lie on its edges, so
+    // that the cells' corners and lines seldom fall on an edge.
+    west_ = west - 0.3819660113 * size_;
+    south_ = south - 0.2763932023 * size_;
     columns_ = static_cast<std::uint64_t>((east - west) / size_) + 2;
     rows_ = static_cast<std::uint64_t>((north - south) / size_) + 2;
     entries_.reserve(2 * n);
