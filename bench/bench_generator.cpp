@@ -118,13 +118,15 @@ int main(int argc, char** argv)
             const char* name;
             WalkShortcuts shortcuts;
         };
-        std::vector<Mode> modes(4, {"walk as the run does it", {}});
+        std::vector<Mode> modes(5, {"walk as the run does it", {}});
         modes[1].name = "walk clipping every quarter down to the subcells";
         modes[1].shortcuts.uniform_quarters = false;
         modes[2].name = "walk handing GEOS whole rings";
         modes[2].shortcuts.clip.thinning = false;
         modes[3].name = "walk clipping boxes that no edge passes through";
         modes[3].shortcuts.clip.inside_or_outside = false;
+        modes[4].name = "walk clipping every cell with GEOS";
+        modes[4].shortcuts.clip.own_clip = false;
         struct Walked {
             StageTimes times;
             int cells = 0, with_data = 0;

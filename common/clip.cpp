@@ -2,6 +2,7 @@
 
 #include "geos_rings.h"
 #include "parallel.h"
+#include "rectangle_clip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,18 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
         }
         return;
     }
+    bool pinched = passes_a_point_twice(group.rings[0]);
+    if (shortcuts.own_clip && !pinched) {
+        thread_local std::vector<unsigned char> counter_clockwise;
+        counter_clockwise.resize(group.count);
+        for (std::size_t k = 0; k < group.count; ++k)
+            counter_clockwise[k] = signed_area2(rings[crossing[k]].points) > 0;
+        if (clip_to_rectangle(group.rings, group.count, counter_clockwise, box, result)) {
+            if (!inside.empty() && result.size() > from)
+                place_holes(rings, inside, result, from);
+            return;
+        }
+    }
     Geometry polygon = make_polygon(group);
     Geometry clipped =
         checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
@@ -167,7 +180,7 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
     // invalid, whose clip (the next quarter's) is mostly right but can turn
     // land into water. Such a clip is held against the clip of the ring's
     // lobes, and where their areas differ the lobes' is taken.
-    if (passes_a_point_twice(group.rings[0])) {
+    if (pinched) {
         Geometry lobes = checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid");
         Geometry sound =
             checked(GEOSClipByRect_r(geos(), lobes.get(), box.west, box.south, box.east, box.north), "ClipByRect");
@@ -194,20 +207,20 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
     return result;
 }
 
-Rings clip(const Rings& rings, const BBox& box, int jobs)
+Rings clip(const Rings& rings, const BBox& box, int jobs, const ClipShortcuts& shortcuts)
 {
     std::vector<BBox> ring_boxes;
     ring_boxes.reserve(rings.size());
     for (const Ring& ring : rings)
         ring_boxes.push_back(ring_box(ring));
     if (jobs <= 1)
-        return clip(rings, ring_boxes, box);
+        return clip(rings, ring_boxes, box, shortcuts);
     // Each group clipped on its own, the results joined in the groups' order.
     std::vector<std::pair<std::size_t, std::size_t>> groups = ring_groups(rings);
     std::vector<Rings> parts(groups.size());
     parallel_for(groups.size(), jobs, [&](std::size_t g) {
         GroupPoints group;
-        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group, ClipShortcuts());
+        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group, shortcuts);
     });
     Rings result;
     for (Rings& part : parts)

@@ -13,6 +13,7 @@
 struct ClipShortcuts {
     bool inside_or_outside = true; // a box no edge passes through is the box or nothing
     bool thinning = true;          // GEOS gets only what passes by the box (clip_thinning)
+    bool own_clip = true;          // the rectangle clip of this project's own, GEOS only where it declines
 };
 
 // The rings intersected with the box. Each outer ring is clipped together with
@@ -21,7 +22,7 @@ struct ClipShortcuts {
 // A ring that covers the box and is itself a rectangle gives exactly the box's corners.
 // With jobs above 1 the groups are clipped on that many threads; the result is
 // the same.
-Rings clip(const Rings& rings, const BBox& box, int jobs = 1);
+Rings clip(const Rings& rings, const BBox& box, int jobs = 1, const ClipShortcuts& shortcuts = {});
 // The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box,
            const ClipShortcuts& shortcuts = {});

@@ -52,6 +52,11 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
 // cell keeps that order within each cell, as a comparison sort on both would.
 void EdgeGrid::sort_by_cell()
 {
+    // A small ring's few entries sort faster than the radix passes clear their counts.
+    if (entries_.size() < 16384) {
+        std::sort(entries_.begin(), entries_.end());
+        return;
+    }
     std::uint64_t largest = columns_ * rows_;
     std::vector<Entry> sorted(entries_.size());
     std::vector<std::size_t> count(1 << 16);

@@ -124,6 +124,9 @@ bool find_crossings(const Edges& edges, bool& shared_ends, std::vector<Crossing>
         }
         Point ab = b - a, cd = d - c, ac = c - a;
         double denominator = ab.x * cd.y - ab.y * cd.x;
+        // Edges that cross at a glancing angle meet at a place rounding cannot fix.
+        if (std::fabs(denominator) < 1e-6 * std::hypot(ab.x, ab.y) * std::hypot(cd.x, cd.y))
+            return false;
         double t = (ac.x * cd.y - ac.y * cd.x) / denominator;
         double u = (ac.x * ab.y - ac.y * ab.x) / denominator;
         Point p = a + ab * t;
@@ -352,8 +355,9 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
 
 // For each loop, the loops that hold it: an even-odd ray cast from the middle
 // of its first edge against the others' edges, found in strips across the
-// loops' heights.
-std::vector<std::vector<std::uint32_t>> holders(const std::vector<std::vector<Point>>& loops, const Edges& edges)
+// loops' heights; false when a point lies too near another loop to tell.
+bool holders(const std::vector<std::vector<Point>>& loops, const Edges& edges,
+             std::vector<std::vector<std::uint32_t>>& held)
 {
     double south = edges.from[0].y, north = south;
     for (const Point& p : edges.from) {
@@ -382,7 +386,7 @@ std::vector<std::vector<std::uint32_t>> holders(const std::vector<std::vector<Po
             members[fill[s]++] = static_cast<std::uint32_t>(i);
     }
 
-    std::vector<std::vector<std::uint32_t>> held(loops.size());
+    held.assign(loops.size(), {});
     std::vector<unsigned char> odd(loops.size(), 0);
     std::vector<std::uint32_t> met;
     for (std::uint32_t l = 0; l < loops.size(); ++l) {
@@ -392,7 +396,12 @@ std::vector<std::vector<std::uint32_t>> holders(const std::vector<std::vector<Po
         for (std::size_t k = start[s]; k < start[s + 1]; ++k) {
             std::uint32_t e = members[k];
             double x;
-            if (edges.loop[e] == l || !crossing_x(edges.from[e], edges.to[e], q.y, x) || x >= q.x)
+            if (edges.loop[e] == l || !crossing_x(edges.from[e], edges.to[e], q.y, x))
+                continue;
+            // A point a rounding error from another loop cannot say which side it is on.
+            if (std::fabs(x - q.x) <= 1e-12 * (1 + std::fabs(q.x)))
+                return false;
+            if (x >= q.x)
                 continue;
             std::uint32_t other = edges.loop[e];
             if (!odd[other])
@@ -405,7 +414,7 @@ std::vector<std::vector<std::uint32_t>> holders(const std::vector<std::vector<Po
             odd[other] = 0;
         }
     }
-    return held;
+    return true;
 }
 
 // The ring groups of loops that cross nowhere, from their nesting; false when
@@ -413,7 +422,9 @@ std::vector<std::vector<std::uint32_t>> holders(const std::vector<std::vector<Po
 bool nest(const std::vector<std::vector<Point>>& loops, const Edges& edges,
           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, Rings& out)
 {
-    std::vector<std::vector<std::uint32_t>> held = holders(loops, edges);
+    std::vector<std::vector<std::uint32_t>> held;
+    if (!holders(loops, edges, held))
+        return false;
     std::size_t k = loops.size();
     std::vector<std::uint32_t> polygon(k);
     std::vector<std::vector<std::uint32_t>> holes(k);

@@ -46,7 +46,12 @@ void check(const Ring& ring, const BBox& box)
         const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), difference.get(), k);
         if (area_of(piece) <= 1e-9 * (box.east - box.west) * (box.north - box.south))
             continue;
-        Geometry inside = checked(GEOSPointOnSurface_r(geos(), piece), "PointOnSurface");
+        // A point well inside the piece, off every edge: a sliver thinner
+        // than that is rounding, not a difference.
+        Geometry core = checked(GEOSBuffer_r(geos(), piece, -1e-7 * (box.east - box.west), 4), "Buffer");
+        if (GEOSisEmpty_r(geos(), core.get()))
+            continue;
+        Geometry inside = checked(GEOSPointOnSurface_r(geos(), core.get()), "PointOnSurface");
         double x = 0, y = 0;
         if (!GEOSGeomGetX_r(geos(), inside.get(), &x) || !GEOSGeomGetY_r(geos(), inside.get(), &y))
             std::abort();

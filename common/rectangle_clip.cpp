@@ -1,0 +1,310 @@
+#include "rectangle_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+bool on_sides(const Point& p, const BBox& box)
+{
+    return p.x >= box.west && p.x <= box.east && p.y >= box.south && p.y <= box.north &&
+           (p.x == box.west || p.x == box.east || p.y == box.south || p.y == box.north);
+}
+
+// Moves the point beyond a side onto it along the line to other, one axis and
+// then the other, as GEOS's clip does: the same doubles as it gives.
+Point clip_towards(Point p, const Point& other, const BBox& box)
+{
+    auto onto = [](double& along, double& across, double other_along, double other_across, double limit) {
+        if (other_along == limit) {
+            along = other_along;
+            across = other_across;
+        }
+        if (along != other_along) {
+            across += (other_across - across) * (limit - along) / (other_along - along);
+            along = limit;
+        }
+    };
+    if (p.x < box.west)
+        onto(p.x, p.y, other.x, other.y, box.west);
+    else if (p.x > box.east)
+        onto(p.x, p.y, other.x, other.y, box.east);
+    if (p.y < box.south)
+        onto(p.y, p.x, other.y, other.x, box.south);
+    else if (p.y > box.north)
+        onto(p.y, p.x, other.y, other.x, box.north);
+    return p;
+}
+
+bool in_closed_box(const Point& p, const BBox& box)
+{
+    return p.x >= box.west && p.x <= box.east && p.y >= box.south && p.y <= box.north;
+}
+
+// The part of an edge inside the closed box.
+struct Piece {
+    enum Kind { None, Along, Through, Doubt } kind = None;
+    Point from, to;
+    bool starts_at_vertex = false, ends_at_vertex = false;
+};
+
+Piece piece_of(const Point& p, const Point& q, const BBox& box)
+{
+    Piece piece;
+    piece.starts_at_vertex = in_closed_box(p, box);
+    piece.ends_at_vertex = in_closed_box(q, box);
+    piece.from = piece.starts_at_vertex ? p : clip_towards(p, q, box);
+    // An edge that starts and ends beyond the box is clipped at its far end
+    // towards its clipped near end.
+    piece.to = piece.ends_at_vertex ? q : clip_towards(q, piece.from, box);
+    // An edge from beyond the box misses it when its clipped end is off the
+    // sides; one that has an end in the box cannot, but for rounding.
+    bool from_off = !piece.starts_at_vertex && !on_sides(piece.from, box);
+    bool to_off = !piece.ends_at_vertex && !on_sides(piece.to, box);
+    if (from_off || to_off) {
+        if (piece.starts_at_vertex || piece.ends_at_vertex)
+            piece.kind = Piece::Doubt;
+        return piece;
+    }
+    if (piece.from == piece.to)
+        return piece;
+    bool along = (piece.from.x == piece.to.x && (piece.from.x == box.west || piece.from.x == box.east)) ||
+                 (piece.from.y == piece.to.y && (piece.from.y == box.south || piece.from.y == box.north));
+    piece.kind = along ? Piece::Along : Piece::Through;
+    return piece;
+}
+
+// How far along the box's sides, counter-clockwise from its south-west
+// corner, a point on them lies; negative for a point off them.
+double perimeter_place(const Point& p, const BBox& box)
+{
+    double width = box.east - box.west, height = box.north - box.south;
+    if (p.y == box.south && p.x >= box.west && p.x < box.east)
+        return p.x - box.west;
+    if (p.x == box.east && p.y >= box.south && p.y < box.north)
+        return width + (p.y - box.south);
+    if (p.y == box.north && p.x > box.west && p.x <= box.east)
+        return width + height + (box.east - p.x);
+    if (p.x == box.west && p.y > box.south && p.y <= box.north)
+        return 2 * width + height + (box.north - p.y);
+    return -1;
+}
+
+// Cuts a ring into its parts through the box, in the ring's own direction from
+// its first point, the part through that point (if any) first; a ring inside
+// the box all the way round is closed instead. False when a part ends off the
+// box's sides.
+bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector<std::vector<Point>>& parts,
+                    bool& closed, bool& merged)
+{
+    std::size_t n = ring.size();
+    thread_local std::vector<Piece> pieces;
+    pieces.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // A point that is no number is GEOS's to refuse.
+        if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].y))
+            return false;
+        pieces[i] = piece_of(ring[i], ring[i + 1 < n ? i + 1 : 0], box);
+        if (pieces[i].kind == Piece::Doubt)
+            return false;
+    }
+    // An edge continues the part of the edge before when both run through the
+    // box and meet at their shared vertex.
+    auto continues = [&](std::size_t i) {
+        const Piece &piece = pieces[i], &before = pieces[i == 0 ? n - 1 : i - 1];
+        return piece.kind == Piece::Through && piece.starts_at_vertex && before.kind == Piece::Through &&
+               before.ends_at_vertex;
+    };
+    closed = true;
+    for (std::size_t i = 0; i < n && closed; ++i)
+        closed = continues(i);
+    if (closed)
+        return true;
+    std::size_t first = parts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Piece& piece = pieces[i];
+        if (piece.kind != Piece::Through)
+            continue;
+        if (i == 0 || !continues(i))
+            parts.emplace_back(1, piece.from);
+        parts.back().push_back(piece.to);
+    }
+    // The part through the first point is the last part followed by the first.
+    merged = parts.size() > first + 1 && continues(0);
+    if (merged) {
+        std::vector<Point>& last = parts.back();
+        last.insert(last.end(), parts[first].begin() + 1, parts[first].end());
+        parts[first] = std::move(last);
+        parts.pop_back();
+    }
+    for (std::size_t c = first; c < parts.size(); ++c)
+        if (parts[c].size() < 2 || perimeter_place(parts[c].front(), box) < 0 ||
+            perimeter_place(parts[c].back(), box) < 0)
+            return false;
+    return true;
+}
+
+// GEOS starts a clipped ring at its least point, x first, and runs it
+// clockwise; counter-clockwise, it ends there.
+void end_at_least_point(std::vector<Point>& ring)
+{
+    std::size_t least = 0;
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        if (ring[i].x < ring[least].x || (ring[i].x == ring[least].x && ring[i].y < ring[least].y))
+            least = i;
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(least + 1), ring.end());
+}
+
+} // namespace
+
+bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t count,
+                       const std::vector<unsigned char>& counter_clockwise, const BBox& box, Rings& out)
+{
+    // The chains run with the area on their left, in the order GEOS lists the
+    // parts it joins: it runs outer rings clockwise and holes
+    // counter-clockwise, turning the list of a ring it reverses.
+    thread_local std::vector<std::vector<Point>> chains, parts;
+    chains.clear();
+    std::vector<std::size_t> closed_holes;
+    bool closed_shell = false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::vector<Point>& ring = rings[k];
+        if (ring.size() < 3)
+            continue;
+        parts.clear();
+        bool closed = false, merged = false;
+        if (!cut_into_parts(ring, box, parts, closed, merged))
+            return false;
+        if (closed) {
+            if (k == 0)
+                closed_shell = true;
+            else
+                closed_holes.push_back(k);
+            continue;
+        }
+        bool runs_left = (counter_clockwise[k] != 0) == (k == 0);
+        if (!runs_left) {
+            for (std::vector<Point>& part : parts) {
+                std::reverse(part.begin(), part.end());
+                chains.push_back(std::move(part));
+            }
+            continue;
+        }
+        // GEOS reverses this ring's list, the part through its first point first.
+        std::size_t from = merged ? 1 : 0;
+        if (merged)
+            chains.push_back(std::move(parts.front()));
+        for (std::size_t c = parts.size(); c-- > from;)
+            chains.push_back(std::move(parts[c]));
+    }
+    if (chains.empty() && !closed_shell)
+        return false;
+
+    // The chains' ends in their order along the box's sides: each exit must be
+    // followed by an entry, where the area comes back in.
+    struct End {
+        double place;
+        std::size_t chain;
+        bool exit;
+    };
+    // A chain that ends on a corner is joined by GEOS in ways of its own (a
+    // ring through the corner twice): such a clip is left to it.
+    auto on_corner = [&](const Point& p) {
+        return (p.x == box.west || p.x == box.east) && (p.y == box.south || p.y == box.north);
+    };
+    std::vector<End> ends;
+    for (std::size_t c = 0; c < chains.size(); ++c) {
+        if (on_corner(chains[c].front()) || on_corner(chains[c].back()))
+            return false;
+        ends.push_back({perimeter_place(chains[c].front(), box), c, false});
+        ends.push_back({perimeter_place(chains[c].back(), box), c, true});
+    }
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.place < b.place; });
+    std::vector<std::size_t> next_entry(chains.size());
+    for (std::size_t e = 0; e < ends.size(); ++e) {
+        const End& end = ends[e];
+        const End& after = ends[(e + 1) % ends.size()];
+        if (ends.size() > 1 && end.place == after.place)
+            return false;
+        if (end.exit == after.exit)
+            return false;
+        if (end.exit)
+            next_entry[end.chain] = (e + 1) % ends.size();
+    }
+
+    double width = box.east - box.west, height = box.north - box.south, around = 2 * (width + height);
+    const double corner_places[4] = {0, width, width + height, 2 * width + height};
+    const Point corners[4] = {{box.west, box.south}, {box.east, box.south}, {box.east, box.north},
+                              {box.west, box.north}};
+    // The corners passed going counter-clockwise from one place on the sides to another.
+    auto pass_corners = [&](double from, double to, std::vector<Point>& ring) {
+        double span = to > from ? to - from : to + around - from;
+        std::pair<double, int> passed[4];
+        int count = 0;
+        for (int k = 0; k < 4; ++k) {
+            double distance = std::fmod(corner_places[k] - from + around, around);
+            if (distance > 0 && distance < span)
+                passed[count++] = {distance, k};
+        }
+        for (int a = 1; a < count; ++a)
+            for (int b = a; b > 0 && passed[b] < passed[b - 1]; --b)
+                std::swap(passed[b], passed[b - 1]);
+        for (int k = 0; k < count; ++k)
+            ring.push_back(corners[passed[k].second]);
+    };
+
+    std::size_t first_new = out.size();
+    std::vector<unsigned char> used(chains.size(), 0);
+    for (std::size_t c0 = 0; c0 < chains.size(); ++c0) {
+        if (used[c0])
+            continue;
+        std::vector<Point> ring;
+        for (std::size_t c = c0; !used[c];) {
+            used[c] = 1;
+            ring.insert(ring.end(), chains[c].begin(), chains[c].end());
+            const End& entry = ends[next_entry[c]];
+            pass_corners(perimeter_place(chains[c].back(), box), entry.place, ring);
+            c = entry.chain;
+            if (used[c] && c != c0)
+                return false;
+        }
+        drop_repeated_points(ring);
+        if (ring.size() < 3 || signed_area2(ring) <= 0) {
+            out.resize(first_new);
+            return false;
+        }
+        end_at_least_point(ring);
+        out.push_back({std::move(ring), false});
+    }
+    if (closed_shell) {
+        const std::vector<Point>& shell = rings[0];
+        if (!append_oriented(out, shell, false)) {
+            out.resize(first_new);
+            return false;
+        }
+    }
+    // Holes inside the box all the way round go to the outer ring that holds
+    // their first point, or to the only one.
+    std::size_t outer = 0;
+    for (std::size_t i = first_new; i < out.size(); ++i)
+        outer += !out[i].hole;
+    for (std::size_t k : closed_holes) {
+        const std::vector<Point>& hole = rings[k];
+        std::size_t holder = out.size();
+        for (std::size_t i = first_new; i < out.size() && holder == out.size(); ++i)
+            if (!out[i].hole && (outer == 1 || ring_contains(out[i].points, hole[0].x, hole[0].y)))
+                holder = i;
+        if (holder == out.size()) {
+            out.resize(first_new);
+            return false;
+        }
+        std::size_t at = holder + 1;
+        while (at < out.size() && out[at].hole)
+            ++at;
+        Rings placed;
+        if (append_oriented(placed, hole, true))
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::move(placed[0]));
+    }
+    return true;
+}
