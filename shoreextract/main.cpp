@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "interruption.h"
 #include "level_file.h"
+#include "parallel.h"
 #include "temporary_file.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
                     return true;
             return name == BOX_FILE_NAME;
         });
+        start_workers(command.options.jobs);
         extract_levels(command.datafile, command.request, command.options);
     });
 }

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 TEST(ParallelFor, EachIndexRunsOnceOnAnyNumberOfJobs)
@@ -35,4 +39,53 @@ TEST(ParallelFor, TheLowestFailingIndexIsWhatSurfacesAfterAllEnded)
         }
         EXPECT_EQ(ran.load(), 50);
     }
+}
+
+// Every stage runs on the workers started once: a hundred calls see no more
+// threads than the pool and the caller.
+TEST(ParallelFor, CallsShareTheWorkersStartedOnce)
+{
+    std::mutex mutex;
+    std::set<std::thread::id> seen;
+    for (int call = 0; call < 100; ++call)
+        parallel_for(16, 4, [&](std::size_t) {
+            std::lock_guard<std::mutex> lock(mutex);
+            seen.insert(std::this_thread::get_id());
+        });
+    EXPECT_LE(seen.size(), static_cast<std::size_t>(worker_threads()) + 1);
+}
+
+// A worker's own parallel work runs to the end, whether or not others are free to help.
+TEST(ParallelFor, WorkersCanRunParallelWorkOfTheirOwn)
+{
+    std::vector<std::atomic<int>> runs(64 * 64);
+    parallel_for(64, 8, [&](std::size_t i) { parallel_for(64, 8, [&](std::size_t j) { ++runs[i * 64 + j]; }); });
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        ASSERT_EQ(runs[k].load(), 1) << k;
+}
+
+TEST(RunBeside, TheBodiesEndBeforeTheCallerFailureSurfaces)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> ended{0};
+    try {
+        run_beside(
+            3,
+            [&](int) {
+                while (!stop)
+                    std::this_thread::yield();
+                ++ended;
+            },
+            [&] {
+                struct Stop {
+                    std::atomic<bool>& stop;
+                    ~Stop() { stop = true; }
+                } guard{stop};
+                throw Failure("commit\n");
+            });
+        FAIL() << "no failure surfaced";
+    } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(), "commit\n");
+    }
+    EXPECT_EQ(ended.load(), std::min(3, worker_threads()));
 }

@@ -2,6 +2,7 @@
 #include "check_run.h"
 #include "failure.h"
 #include "interruption.h"
+#include "parallel.h"
 #include "temporary_file.h"
 
 #include <cstdio>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         // The picture's temporaries of a run that was killed, where the lock holds.
         if (options.picture.find('/') == std::string::npos)
             remove_stale_temporaries(".", [&](const std::string& name) { return name == options.picture; });
+        start_workers(options.jobs);
         status = run_check(options, stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             throw Failure("Can't write standard output\n");

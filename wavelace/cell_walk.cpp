@@ -1,13 +1,13 @@
 #include "cell_walk.h"
 
 #include "grid.h"
+#include "parallel.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -171,31 +171,6 @@ private:
     bool stopped_ = false;
 };
 
-// Joins the workers however the walk ends.
-class Workers {
-public:
-    explicit Workers(InFlightCells& window) : window_(window) {}
-    ~Workers()
-    {
-        window_.stop();
-        for (std::thread& thread : threads_)
-            thread.join();
-    }
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    template <typename Body>
-    void start(int count, Body body)
-    {
-        for (int k = 0; k < count; ++k)
-            threads_.emplace_back(body);
-    }
-
-private:
-    InFlightCells& window_;
-    std::vector<std::thread> threads_;
-};
-
 } // namespace
 
 void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
@@ -203,7 +178,7 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
 {
     int jobs = options.jobs;
     RectangleWalk walk(cells, frame, rectangle_levels, options);
-    if (jobs <= 1) {
+    if (jobs <= 1 || worker_threads() == 0) {
         CellProcessor processor;
         for (int index = 0; index < walk.total(); ++index) {
             CellResult result = walk.process(processor, index);
@@ -231,8 +206,7 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
             }
         return false;
     };
-    Workers workers(window);
-    workers.start(jobs, [&] {
+    auto work = [&](int) {
         CellProcessor processor;
         while (true) {
             int run = window.take(false);
@@ -247,12 +221,20 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
                 results.push_back(walk.process(processor, index));
             window.put(run, std::move(results));
         }
-    });
-    for (int run = 0; run < walk.run_count(); ++run) {
-        std::vector<CellResult> results = window.collect(run);
-        for (int index = walk.run_first(run), k = 0; index < walk.run_end(run); ++index, ++k) {
-            commit(walk.u_of(index), walk.v_of(index), results[static_cast<std::size_t>(k)]);
-            walk.committed(index);
+    };
+    // The workers stop however the commits end, before the window goes.
+    auto commit_in_order = [&] {
+        struct StopWindow {
+            InFlightCells& window;
+            ~StopWindow() { window.stop(); }
+        } stop_window{window};
+        for (int run = 0; run < walk.run_count(); ++run) {
+            std::vector<CellResult> results = window.collect(run);
+            for (int index = walk.run_first(run), k = 0; index < walk.run_end(run); ++index, ++k) {
+                commit(walk.u_of(index), walk.v_of(index), results[static_cast<std::size_t>(k)]);
+                walk.committed(index);
+            }
         }
-    }
+    };
+    run_beside(jobs, work, commit_in_order);
 }

@@ -2,6 +2,7 @@
 #include "generator_options.h"
 #include "generator_run.h"
 #include "interruption.h"
+#include "parallel.h"
 #include "source_format.h"
 #include "temporary_file.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         remove_stale_temporaries(".", [](const std::string& name) {
             return is_source_name(name) || name == BUILD_SCRIPT_NAME;
         });
+        start_workers(command.options.jobs);
         generate_sources(command.cells, command.options);
     });
 }
