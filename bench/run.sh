@@ -10,7 +10,8 @@
 #    -j N: wall time, cells per second, peak memory, checksums of the sources;
 #    then Europe's sources checked by wavecheck, against wavelace writing them.
 # 3. The floors: reading the input once, writing the output's bytes once.
-# 4. shoreextract against ogr2ogr -clipsrc on the same polygons and box.
+# 4. shoreextract against ogr2ogr -spat -clipsrc spat_extent on a GeoPackage of
+#    the whole world, then against ogr2ogr -clipsrc on the box's polygons only.
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
 #    both hemispheres through both programs, one after the other and side by
 #    side, when those files are there; before them the cores on a band of the
@@ -69,16 +70,17 @@ last() {
 measure() {
     local label=$1
     shift
-    local runs=0 start end kilobytes=0
+    local runs=0 start end kilobytes=0 user=0
     start=$(date +%s.%N)
     while :; do
-        /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
+        /usr/bin/time -f "%M %U" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
             echo "  $label: failed"
             tail -n 3 "$work/stderr"
             return 0
         }
         runs=$((runs + 1))
-        kilobytes=$(cat "$work/time")
+        read -r kilobytes run_user <"$work/time"
+        user=$(echo "$user + $run_user" | bc -l)
         end=$(date +%s.%N)
         [ "$(echo "$end - $start >= 1" | bc)" = 1 ] && break
     done
@@ -87,6 +89,7 @@ measure() {
     printf '  %-44s %8.3f s %8.1f MB\n' "$label" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)"
     echo "$seconds" >"$work/last"
     echo "$kilobytes / 1024" | bc -l >"$work/last_mb"
+    echo "$user / $runs" | bc -l >"$work/last_user"
 }
 
 echo "== 1. the cores on the samples"
@@ -107,6 +110,25 @@ for j in 1 "$jobs"; do
         "sources $(cat "$hemisphere"/*.asm | md5sum | cut -c1-16)"
 done
 bytes=$(cat "$hemisphere"/*.asm | wc -c)
+# On a RAM disk the disk is out of the way: how the walk scales with its cores,
+# and what CPU time the cores cost.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    ram=$(mktemp -d /dev/shm/wavelace-bench.XXXXXX)
+    cp "$hemisphere"/level?.gpc "$hemisphere"/levels.box "$ram/"
+    for j in 1 8; do
+        (cd "$ram" && measure "on a RAM disk, wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
+        printf -v "ram_$j" '%s' "$(cat "$work/last") $(cat "$work/last_user")"
+        figure "the same on a RAM disk, \`wavelace -j $j\`" "$(last), $(printf '%.2f' "$(cat "$work/last_user")") s of CPU"
+    done
+    read -r wall_1 user_1 <<<"$ram_1"
+    read -r wall_8 user_8 <<<"$ram_8"
+    printf '    -j 8 is %.2f times as fast as -j 1, at %.2f times its CPU time\n' \
+        "$(echo "$wall_1 / $wall_8" | bc -l)" "$(echo "$user_8 / $user_1" | bc -l)"
+    (cd "$ram" && rm -f ./*.asm && measure "on a RAM disk, writing the same bytes" \
+        dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
+    figure "writing the same bytes on the RAM disk" "$(last)"
+    rm -rf "$ram"
+fi
 
 echo "== 2b. wavecheck on Europe (world_i.b, 3,770 cells), against wavelace writing them, and its export"
 europe=$work/europe
@@ -173,7 +195,37 @@ peer() {
     figure "\`shoreextract\` against \`ogr2ogr -clipsrc\`, $name" "$ours_figure against $peer"
     rm -rf "${work:?}/$name"
 }
+# world_peer NAME FILE WEST EAST SOUTH NORTH: what a GIS user runs on a
+# GeoPackage of the whole world's polygons, against shoreextract on the file.
+world_peer() {
+    local name=$1 file=$2 resolution=$3 w=$4 e=$5 s=$6 n=$7
+    local gpkg=$cache/world_$resolution.gpkg
+    if [ ! -f "$gpkg" ]; then
+        "$bin/bench/gshhs_to_geojson" "$file" 0 360 -90 90 "$work/world.geojson"
+        ogr2ogr -f GPKG "$gpkg.part" "$work/world.geojson" 2>/dev/null && mv "$gpkg.part" "$gpkg"
+        rm -f "$work/world.geojson"
+    fi
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && measure "shoreextract $name" "$bin/shoreextract" "$file" "$w" "$e" "$s" "$n")
+    local ours ours_figure
+    ours=$(cat "$work/last")
+    ours_figure=$(last)
+    (cd "$work/$name" && measure "ogr2ogr -spat -clipsrc spat_extent, world GeoPackage" \
+        sh -c "rm -f out.gpkg && ogr2ogr -f GPKG -spat $w $s $e $n -clipsrc spat_extent out.gpkg $gpkg")
+    printf '    shoreextract takes %.2f of its time\n' "$(echo "$ours / $(cat "$work/last")" | bc -l)"
+    figure "\`shoreextract\` against \`ogr2ogr -spat -clipsrc spat_extent\` on the world's GeoPackage, $name" \
+        "$ours_figure against $(last)"
+    rm -rf "${work:?}/$name"
+}
 if command -v ogr2ogr >/dev/null; then
+    for resolution in h f; do
+        file=$(unpack "world_$resolution.v2.b") || continue
+        world_peer "europe_$resolution" "$file" "$resolution" 0 40 35 70
+        if [ "$resolution" = f ]; then
+            world_peer aegean_f "$file" f 22 30 35 41
+            world_peer south_east_asia_f "$file" f 95 130 -11 25
+        fi
+    done
     peer tokyo "$tokyo" 139 141 34.5 36.5
     for resolution in h f; do
         if file=$(unpack "world_$resolution.v2.b"); then
