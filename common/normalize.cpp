@@ -242,10 +242,11 @@ bool is_valid_area(const GEOSGeometry* area)
 // The area of the ring rings[i] made valid: cut at its crossings where it
 // only crosses itself, repaired by GEOS where that is in doubt; repaired tells
 // whether it was not valid as it was.
-Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings* pieces = nullptr)
+Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings* pieces = nullptr,
+                    bool untangling = true)
 {
     repaired = false;
-    Untangling untangled = untangle(rings[i].points);
+    Untangling untangled = untangling ? untangle(rings[i].points) : Untangling();
     if (untangled.shape == RingShape::Untangled) {
         repaired = true;
         Geometry area = make_area(untangled.rings);
@@ -443,7 +444,7 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
 
 } // namespace
 
-Rings normalize_even_odd(Rings rings, int jobs)
+Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts)
 {
     // Each group's area, repaired where it is not valid; the groups are
     // independent, so they are measured on all the jobs at once.
@@ -455,7 +456,7 @@ Rings normalize_even_odd(Rings rings, int jobs)
         auto [first, end] = ranges[g];
         if (end == first + 1) {
             bool repair = false;
-            Geometry area = valid_ring(rings, first, repair, &pieces[g]);
+            Geometry area = valid_ring(rings, first, repair, &pieces[g], shortcuts.untangle);
             repaired[g] = repair || !area;
             areas[g] = area_of(std::move(area));
             return;
@@ -484,7 +485,8 @@ Rings normalize_even_odd(Rings rings, int jobs)
                 list.push_back(&rings[i].points);
         return list;
     };
-    std::vector<std::vector<std::size_t>> members = meeting_sets(areas, jobs, area_rings);
+    std::vector<std::vector<std::size_t>> members =
+        meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings());
     bool changed = std::any_of(repaired.begin(), repaired.end(), [](unsigned char r) { return r != 0; }) ||
                    std::any_of(members.begin(), members.end(),
                                [](const std::vector<std::size_t>& set) { return set.size() > 1; });

@@ -8,7 +8,14 @@
 // their holes. Rings that are valid and meet no other ring stay as they are.
 // With jobs above 1 the groups are checked, repaired and merged on that many
 // threads; the result is the same.
-Rings normalize_even_odd(Rings rings, int jobs = 1);
+// The repair's shortcuts, all taken in a run; the benchmark and the tests
+// leave them out to hold them against GEOS alone, and the area is the same.
+struct RepairShortcuts {
+    bool untangle = true;   // rings that only cross or touch themselves are cut there (untangle)
+    bool area_index = true; // a mainland's many candidates are tested against an index of it (area_index)
+};
+
+Rings normalize_even_odd(Rings rings, int jobs = 1, const RepairShortcuts& shortcuts = {});
 
 // Each ring group that is a valid polygon stays as it is; in any other group
 // every ring is repaired on its own into the rings of its even-odd area, each

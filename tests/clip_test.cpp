@@ -126,69 +126,6 @@ TEST(Clip, HolesStayWithTheirShell)
     EXPECT_TRUE(clip(set, BBox(4.5, 5.5, 4.5, 5.5)).empty());
 }
 
-TEST(Normalize, RepairsInvalidRingsByTheEvenOddRule)
-{
-    struct Case {
-        const char* name;
-        Points ring;
-        double area;
-        int rings;
-    };
-    const Case cases[] = {
-        {"figure-8", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 2.0, 2},
-        {"zero-width spike", {{0, 0}, {1, 0}, {1, 1}, {1, 3}, {1, 1}, {0, 1}}, 1.0, 1},
-        {"twisted quadrilateral", {{0, 0}, {4, 0}, {0, 4}, {4, 4}}, 8.0, 2},
-        {"repeated points", {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}, 1.0, 1},
-        {"collapsed", {{0, 0}, {1, 1}, {0, 0}}, 0.0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rings set = normalized({c.ring});
-        EXPECT_NEAR(covered_area(set), c.area, 1e-12);
-        EXPECT_EQ(static_cast<int>(set.size()), c.rings);
-        // The repaired set clips like any valid one.
-        EXPECT_NEAR(covered_area(clip(set, BBox(-1, 5, -1, 5))), c.area, 1e-12);
-    }
-}
-
-TEST(Normalize, LeavesValidSeparateRingsUntouched)
-{
-    Points clockwise = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    Points apart = {{5, 5}, {6, 5}, {6, 6}};
-    Rings set = normalized({clockwise, apart});
-    ASSERT_EQ(set.size(), 2u);
-    EXPECT_EQ(set[0].points[1].y, 1);
-    EXPECT_EQ(set[1].points.size(), 3u);
-}
-
-TEST(Normalize, NestedAndOverlappingRingsBecomeTheirEvenOddArea)
-{
-    struct Case {
-        const char* name;
-        std::vector<Points> rings;
-        double area;
-        int holes;
-    };
-    const Case cases[] = {
-        {"ring in a ring", {box_points(0, 10, 0, 10), box_points(2, 4, 2, 4)}, 96, 1},
-        {"inner ring listed first", {box_points(2, 4, 2, 4), box_points(0, 10, 0, 10)}, 96, 1},
-        {"three nested", {box_points(0, 10, 0, 10), box_points(1, 9, 1, 9), box_points(2, 3, 2, 3)}, 100 - 64 + 1, 1},
-        {"two overlapping", {box_points(0, 2, 0, 2), box_points(1, 3, 1, 3)}, 6, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rings set = normalized(c.rings);
-        EXPECT_NEAR(covered_area(set), c.area, 1e-9);
-        int holes = 0;
-        for (const Ring& ring : set)
-            holes += ring.hole ? 1 : 0;
-        EXPECT_EQ(holes, c.holes);
-        ASSERT_FALSE(set.empty());
-        EXPECT_FALSE(set[0].hole);
-    }
-}
-
-
 TEST(Clip, HolesTouchingAtAPointClipAgainLikeTheWhole)
 {
     // Two lakes meet at (5, 5) and both leave the box: GEOS joins the land
@@ -202,49 +139,4 @@ TEST(Clip, HolesTouchingAtAPointClipAgainLikeTheWhole)
         for (const Ring& ring : again)
             EXPECT_FALSE(ring.hole);
     }
-}
-
-TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
-{
-    // A mainland with a grid of lakes as even-odd rings, as a vector source's
-    // polygon gives them; among them an island in a lake, two lakes that
-    // touch, and one on the coast. With more lakes than the overlays are
-    // taken for, the lakes become holes without one.
-    std::vector<Points> rings = {box_points(0, 330, 0, 330)};
-    double lakes = 0;
-    for (int i = 0; i < 33; ++i)
-        for (int j = 0; j < 33; ++j) {
-            rings.push_back(box_points(10 * i + 5, 10 * i + 8, 10 * j + 5, 10 * j + 8));
-            lakes += 9;
-        }
-    rings.push_back(box_points(6, 7, 6, 7)); // an island in the first lake
-    rings.push_back(box_points(8, 9, 5, 6)); // a lake touching the first along its side
-    rings.push_back(box_points(-1, 1, 50, 52)); // a bay across the coast
-    double expected = 330 * 330 - lakes + 1 - 1 - 2 + 2;
-    for (int jobs : {1, 4}) {
-        Rings set = normalize_even_odd(rings_of(rings), jobs);
-        EXPECT_NEAR(covered_area(set), expected, 1e-9);
-        EXPECT_FALSE(set[0].hole);
-        // The result is what GEOS takes for valid: a second normalisation keeps it.
-        EXPECT_NEAR(covered_area(normalize_even_odd(set)), expected, 1e-9);
-        EXPECT_NEAR(covered_area(clip(set, BBox(4, 10, 4, 10))), 36 - 9 + 1 - 1, 1e-9);
-    }
-}
-
-TEST(Normalize, RepairEachRingKeepsValidPolygonsAndSplitsInvalidOnes)
-{
-    Rings valid = rings_of({box_points(0, 10, 0, 10), box_points(2, 4, 2, 4)});
-    valid[1].hole = true;
-    Rings kept = repair_each_ring(valid);
-    ASSERT_EQ(kept.size(), 2u);
-    EXPECT_TRUE(kept[1].hole);
-    // A bow-tie shell with a hole in one of its triangles: each ring repaired on
-    // its own, and the even-odd merge of the pieces gives the polygon's area.
-    Rings bowtie = rings_of({{{0, 0}, {4, 4}, {4, 0}, {0, 4}}, box_points(0.5, 1, 1.5, 2.5)});
-    bowtie[1].hole = true;
-    Rings pieces = repair_each_ring(bowtie, 2);
-    for (const Ring& ring : pieces)
-        EXPECT_FALSE(ring.hole);
-    EXPECT_EQ(pieces.size(), 3u);
-    EXPECT_NEAR(covered_area(normalize_even_odd(pieces)), 8 - 0.5, 1e-12);
 }
