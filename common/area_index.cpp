@@ -83,10 +83,10 @@ int AreaIndex::inside(const Point& p) const
     return odd ? 1 : 0;
 }
 
-bool AreaIndex::may_meet(const RingList& rings) const
+AreaIndex::Relation AreaIndex::relation(const RingList& rings) const
 {
     if (!indexed_)
-        return true;
+        return Relation::Touching;
     thread_local std::vector<std::uint64_t> cells;
     for (const std::vector<Point>* ring : rings)
         for (std::size_t i = 0; i < ring->size(); ++i) {
@@ -98,16 +98,25 @@ bool AreaIndex::may_meet(const RingList& rings) const
                     std::uint32_t e = grid_.entries()[k].edge;
                     int on = 0;
                     if (contact(a, b, from_[e], to_[e], on) != Contact::Apart)
-                        return true;
+                        return Relation::Touching;
                 }
             }
         }
-    // No edges meet: each lies wholly inside or outside the other.
-    for (const std::vector<Point>* ring : rings)
-        if (!ring->empty() && inside((*ring)[0]) != 0)
-            return true;
+    // No edges meet: each ring lies wholly inside or outside the area. The
+    // first is the outer ring, which holds the others.
+    bool first = true;
+    for (const std::vector<Point>* ring : rings) {
+        if (ring->empty())
+            continue;
+        int at = inside((*ring)[0]);
+        if (at < 0 || (at == 1 && !first))
+            return Relation::Touching;
+        if (at == 1)
+            return Relation::Inside;
+        first = false;
+    }
     bool within = false;
     for (const std::vector<Point>* ring : rings)
         within ^= ring_contains(*ring, first_point_.x, first_point_.y);
-    return within;
+    return within ? Relation::Around : Relation::Apart;
 }

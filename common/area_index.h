@@ -16,10 +16,14 @@ public:
     // The rings of an even-odd area (closed, the first point not repeated).
     explicit AreaIndex(const RingList& rings);
 
-    // False only when the rings surely share no point with the area: no edge
-    // of theirs touches one of its edges, and neither lies inside the other.
-    // True where they meet, and wherever rounding leaves that in doubt.
-    bool may_meet(const RingList& rings) const;
+    // How rings lie to the area: Apart (no point in common), Inside its
+    // interior or Around it (no edge of one touches the other's, and one lies
+    // within the other), or Touching: edges meet, or rounding leaves it in doubt.
+    enum class Relation { Apart, Inside, Around, Touching };
+    Relation relation(const RingList& rings) const;
+
+    // False only when the rings surely share no point with the area.
+    bool may_meet(const RingList& rings) const { return relation(rings) != Relation::Apart; }
 
 private:
     // Whether the point lies inside the area: 1 inside, 0 outside, -1 in doubt.

@@ -86,13 +86,18 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
         else
             polygons.back().second = i + 1;
     std::vector<Rings> added(polygons.size());
+    std::vector<BBox> extents;
+    if (polygons.size() > 1)
+        for (const auto& polygon : polygons)
+            extents.push_back(ring_box(result[polygon.first]));
     for (std::size_t h : holes) {
         const std::vector<Point>& hole = rings[h].points;
         // The middle of an edge of a hole lies inside its polygon, off its edges.
         Point inside = (hole[0] + hole[1]) / 2.0;
         std::size_t holder = 0;
         for (std::size_t p = 0; p < polygons.size(); ++p)
-            if (polygons.size() == 1 || ring_contains(result[polygons[p].first].points, inside.x, inside.y)) {
+            if (polygons.size() == 1 || (extents[p].contains(inside) &&
+                                         ring_contains(result[polygons[p].first].points, inside.x, inside.y))) {
                 holder = p;
                 break;
             }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -124,24 +125,29 @@ constexpr std::size_t INDEXED = 256;
 // The rings of each area, for the meeting test to index.
 using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
 
-// The candidates of an area with many that may meet it, by an index of its
-// rings: all of them tested on the jobs against one index, and those it
-// cannot rule out confirmed by GEOS.
+// The candidates of an area with many that meet it, by an index of its rings:
+// all of them tested on the jobs against one index, and those whose edges
+// touch its own (or where it is in doubt) confirmed by GEOS.
 std::vector<std::size_t> meeting_candidates(const std::vector<Area>& areas, std::size_t g,
                                             const std::vector<std::size_t>& candidates, const AreaRings& rings,
                                             int jobs)
 {
     AreaIndex index(rings(g));
-    std::vector<unsigned char> maybe(candidates.size(), 0);
+    std::vector<AreaIndex::Relation> relations(candidates.size());
     std::size_t shares = std::clamp<std::size_t>(candidates.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
     parallel_for(shares, jobs, [&](std::size_t share) {
         for (std::size_t k = candidates.size() * share / shares; k < candidates.size() * (share + 1) / shares; ++k)
-            maybe[k] = index.may_meet(rings(candidates[k]));
+            relations[k] = index.relation(rings(candidates[k]));
     });
     std::vector<std::size_t> meeting;
     Prepared prepared;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
-        if (!maybe[k])
+        // A lake inside the mainland, or the mainland inside a ring, meets it for sure.
+        if (relations[k] == AreaIndex::Relation::Inside || relations[k] == AreaIndex::Relation::Around) {
+            meeting.push_back(candidates[k]);
+            continue;
+        }
+        if (relations[k] == AreaIndex::Relation::Apart)
             continue;
         if (!prepared)
             prepared = checked(GEOSPrepare_r(geos(), areas[g].geometry.get()), "Prepare");
@@ -287,30 +293,84 @@ Geometry symmetric_difference(const Geometry& a, const Geometry& b)
     return checked(GEOSSymDifference_r(geos(), a.get(), b.get()), "SymDifference");
 }
 
-// The largest part's polygons, one prepared for each, to find the polygon that
-// holds a part properly inside it (neither touching its edges nor its holes).
+// The largest part's polygons, each with an index of its rings, to find the
+// polygon that holds a part properly inside it (neither touching its edges
+// nor its holes). Read-only once built, so all the jobs share one.
 class Pieces {
 public:
     explicit Pieces(const GEOSGeometry* area) : area_(area)
     {
-        for (int p = 0, n = GEOSGetNumGeometries_r(geos(), area); p < n; ++p)
-            prepared_.push_back(checked(GEOSPrepare_r(geos(), GEOSGetGeometryN_r(geos(), area, p)), "Prepare"));
+        for (int p = 0, n = GEOSGetNumGeometries_r(geos(), area); p < n; ++p) {
+            Rings rings;
+            append_geos_polygons(rings, GEOSGetGeometryN_r(geos(), area, p));
+            BBox extent;
+            for (const Ring& ring : rings)
+                extent.expand(ring_box(ring));
+            AreaIndex::RingList list;
+            for (const Ring& ring : rings)
+                list.push_back(&ring.points);
+            indexes_.push_back(std::make_unique<AreaIndex>(list));
+            extents_.push_back(extent);
+            rings_.push_back(std::move(rings));
+        }
     }
 
-    // -1 when no polygon holds it so.
+    static constexpr int NONE = -1;
+    static constexpr int IN_DOUBT = -2; // the index could not tell: ask holding_by_geos
+
+    // NONE when no polygon holds it so.
     int holding(const GEOSGeometry* part) const
     {
-        for (std::size_t p = 0; p < prepared_.size(); ++p)
-            if (checked(GEOSPreparedContainsProperly_r(geos(), prepared_[p].get(), part), "PreparedContainsProperly"))
+        Rings rings;
+        append_geos_polygons(rings, part);
+        if (rings.empty())
+            return -1;
+        BBox extent;
+        AreaIndex::RingList list;
+        for (const Ring& ring : rings) {
+            extent.expand(ring_box(ring));
+            list.push_back(&ring.points);
+        }
+        int found = NONE;
+        for (std::size_t p = 0; p < indexes_.size(); ++p) {
+            if (!extents_[p].contains(extent))
+                continue;
+            AreaIndex::Relation relation = indexes_[p]->relation(list);
+            if (relation == AreaIndex::Relation::Inside)
                 return static_cast<int>(p);
-        return -1;
+            if (relation == AreaIndex::Relation::Touching)
+                found = IN_DOUBT;
+        }
+        return found;
     }
 
-    std::size_t size() const { return prepared_.size(); }
+    // The same by GEOS's prepared pieces, made when first asked; one thread at a time.
+    int holding_by_geos(const GEOSGeometry* part)
+    {
+        prepared_.resize(indexes_.size());
+        for (std::size_t p = 0; p < indexes_.size(); ++p) {
+            if (!prepared_[p])
+                prepared_[p] = checked(GEOSPrepare_r(geos(), piece(p)), "Prepare");
+            if (checked(GEOSPreparedContainsProperly_r(geos(), prepared_[p].get(), part), "PreparedContainsProperly"))
+                return static_cast<int>(p);
+        }
+        return NONE;
+    }
+
+    int holding_anyhow(const GEOSGeometry* part)
+    {
+        int p = holding(part);
+        return p == IN_DOUBT ? holding_by_geos(part) : p;
+    }
+
+    std::size_t size() const { return indexes_.size(); }
     const GEOSGeometry* piece(std::size_t p) const { return GEOSGetGeometryN_r(geos(), area_, static_cast<int>(p)); }
 
 private:
     const GEOSGeometry* area_;
+    std::vector<Rings> rings_; // what the indexes point into
+    std::vector<std::unique_ptr<AreaIndex>> indexes_;
+    std::vector<BBox> extents_;
     std::vector<Prepared> prepared_;
 };
 
@@ -360,16 +420,24 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
     if (parts.size() < static_cast<std::size_t>(MANY_HOLES) || (type != GEOS_POLYGON && type != GEOS_MULTIPOLYGON))
         return overlaid();
 
-    // Which parts lie properly inside, shared out among the jobs as in
-    // meeting_sets, each share with its own index; then which of those meet
-    // a part that does not.
+    // Which parts lie properly inside, on all the jobs against one index of
+    // the largest; then which of those meet a part that does not.
     std::vector<unsigned char> inside(parts.size(), 0);
-    std::size_t shares = share_count(parts.size(), jobs);
-    parallel_for(shares, jobs, [&](std::size_t share) {
+    {
         Pieces pieces(largest.get());
-        for (std::size_t k = parts.size() * share / shares; k < parts.size() * (share + 1) / shares; ++k)
-            inside[k] = is_plain_polygon(parts[k].get()) && pieces.holding(parts[k].get()) >= 0;
-    });
+        std::vector<int> holder(parts.size(), Pieces::NONE);
+        std::size_t shares = std::clamp<std::size_t>(parts.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
+        parallel_for(shares, jobs, [&](std::size_t share) {
+            for (std::size_t k = parts.size() * share / shares; k < parts.size() * (share + 1) / shares; ++k)
+                if (is_plain_polygon(parts[k].get()))
+                    holder[k] = pieces.holding(parts[k].get());
+        });
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (holder[k] == Pieces::IN_DOUBT)
+                holder[k] = pieces.holding_by_geos(parts[k].get());
+            inside[k] = holder[k] >= 0;
+        }
+    }
     if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
         return overlaid();
     std::vector<Area> areas;
@@ -412,7 +480,7 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
             const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos(), hole.get(), h);
             if (GEOSGeomTypeId_r(geos(), polygon) != GEOS_POLYGON || GEOSisEmpty_r(geos(), polygon))
                 continue;
-            int p = pieces.holding(polygon);
+            int p = pieces.holding_anyhow(polygon);
             if (p < 0) {
                 unplaced.push_back(clone(polygon));
                 continue;

@@ -60,11 +60,20 @@ struct Split {
 };
 
 // Pairs of edges whose boxes may meet, each at least once: the edges of each
-// cell of a grid they are entered in. False when the cells grow so full that
-// pairing them would cost more than GEOS's own repair.
+// cell of a grid they are entered in, or all pairs of a small ring's. False
+// when the cells grow so full that pairing them would cost more than GEOS's
+// own repair.
 template <typename Visit>
 bool for_each_close_pair(const Edges& edges, Visit visit)
 {
+    // A small ring's pairs are fewer than a grid's setup.
+    if (edges.size() <= 48) {
+        for (std::uint32_t i = 0; i < edges.size(); ++i)
+            for (std::uint32_t j = i + 1; j < edges.size(); ++j)
+                if (!visit(i, j))
+                    return false;
+        return true;
+    }
     EdgeGrid grid;
     if (!grid.build(edges.from, edges.to))
         return false;
