@@ -598,8 +598,21 @@ Rings repair_each_ring(Rings rings, int jobs)
     std::vector<Rings> repaired(ranges.size());
     std::vector<unsigned char> valid(ranges.size(), 0);
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
-        GroupPoints group;
         auto [first, end] = ranges[g];
+        // A polygon without holes is proved valid, or repaired, without GEOS
+        // where the cut at its crossings is sure.
+        if (end == first + 1) {
+            Untangling untangled = untangle(rings[first].points);
+            if (untangled.shape == RingShape::Simple) {
+                valid[g] = 1;
+                return;
+            }
+            if (untangled.shape == RingShape::Untangled) {
+                repaired[g] = std::move(untangled.rings);
+                return;
+            }
+        }
+        GroupPoints group;
         gather(rings, first, end, nullptr, group);
         Geometry area = make_polygon(group);
         if (area && is_valid_area(area.get())) {
