@@ -67,12 +67,14 @@ interrupt() {
 }
 
 cd "$work" || exit 1
-"$bin/shoreextract" -x "$sample/world_i.b" -10 40 30 60 >/dev/null 2>&1 &&
+"$bin/shoreextract" -x "$sample/world_i.b" -10 100 20 70 >/dev/null 2>&1 &&
     "$bin/wavelace" -s -d 0 52 1 51 2>/dev/null || { echo "the first runs failed"; exit 1; }
 
 interrupt "wavelace -s ended by SIGINT" INT 'lwm_*.asm.tmp-*' "$bin/wavelace -s -j 2 384 80 500 140"
-interrupt "wavelace ended by SIGTERM while it streams" TERM 'vtp_*.asm.tmp-*' "$bin/wavelace -j 2 384 80 500 140"
-interrupt "wavelace ended by SIGHUP" HUP 'vtp_*.asm.tmp-*' "$bin/wavelace -j 1 384 80 500 140"
+# Rectangles that take most of a second even on many cores, so that the run is
+# still going when the signal comes.
+interrupt "wavelace ended by SIGTERM while it streams" TERM 'vtp_*.asm.tmp-*' "$bin/wavelace -j 2 384 60 520 200"
+interrupt "wavelace ended by SIGHUP" HUP 'vtp_*.asm.tmp-*' "$bin/wavelace -j 1 384 60 520 200"
 # shoreextract writes its level files at the end: the world at one job.
 for attempt in 1 2 3; do
     before=$failures
@@ -89,7 +91,7 @@ touch lwm_1_2.asm.tmp-0badf00d compile.bat.tmp-12345678 level2.gpc.tmp-deadbeef 
 left=$(ls lwm_1_2.asm.tmp-0badf00d compile.bat.tmp-12345678 2>/dev/null)
 kept=$(ls level2.gpc.tmp-deadbeef notes.txt.tmp-12345678 lwm_1_2.asm.tmp-old 2>/dev/null | wc -l)
 result "wavelace removes the temporaries of a killed run" "$([ -z "$left" ] && [ "$kept" = 3 ] || echo "left: $left, kept $kept of 3")"
-"$bin/shoreextract" -x "$sample/world_i.b" -10 40 30 60 >/dev/null 2>&1
+"$bin/shoreextract" -x "$sample/world_i.b" -10 100 20 70 >/dev/null 2>&1
 result "shoreextract removes the temporaries of a killed run" \
     "$([ ! -e level2.gpc.tmp-deadbeef ] && [ -e notes.txt.tmp-12345678 ] || echo "level2.gpc.tmp-deadbeef left")"
 touch p.png.tmp-cafe0123
