@@ -357,11 +357,6 @@ public:
         return NONE;
     }
 
-    int holding_anyhow(const GEOSGeometry* part)
-    {
-        int p = holding(part);
-        return p == IN_DOUBT ? holding_by_geos(part) : p;
-    }
 
     std::size_t size() const { return indexes_.size(); }
     const GEOSGeometry* piece(std::size_t p) const { return GEOSGetGeometryN_r(geos(), area_, static_cast<int>(p)); }
@@ -443,7 +438,7 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
     std::vector<Area> areas;
     for (Geometry& part : parts)
         areas.push_back(area_of(std::move(part)));
-    std::vector<std::vector<std::size_t>> sets = meeting_sets(areas, 1);
+    std::vector<std::vector<std::size_t>> sets = meeting_sets(areas, jobs);
     std::vector<std::vector<std::size_t>> hole_sets;
     std::vector<unsigned char> crosses(parts.size(), 0);
     for (std::vector<std::size_t>& set : sets) {
@@ -465,30 +460,46 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
     if (hole_sets.empty())
         return largest;
 
-    Pieces pieces(largest.get());
-    std::vector<std::vector<GEOSGeometry*>> holes(pieces.size());
-    std::vector<GEOSGeometry*> polygons;
-    std::vector<Geometry> unplaced;
-    for (const std::vector<std::size_t>& set : hole_sets) {
+    // Each set's area (its members merged where they meet), then the piece
+    // that holds each of its polygons, on all the jobs; the polygons are
+    // placed in the sets' order.
+    std::vector<Geometry> set_areas(hole_sets.size());
+    parallel_for(hole_sets.size(), jobs, [&](std::size_t s) {
         std::vector<Geometry> members;
-        for (std::size_t k : set)
+        for (std::size_t k : hole_sets[s])
             members.push_back(std::move(areas[k].geometry));
-        Geometry hole = members.size() == 1 ? std::move(members[0]) : pairwise_symmetric_difference(std::move(members));
+        set_areas[s] = members.size() == 1 ? std::move(members[0]) : pairwise_symmetric_difference(std::move(members));
+    });
+    std::vector<const GEOSGeometry*> hole_polygons;
+    for (const Geometry& hole : set_areas) {
         if (!hole)
             continue;
         for (int h = 0, n = GEOSGetNumGeometries_r(geos(), hole.get()); h < n; ++h) {
             const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos(), hole.get(), h);
-            if (GEOSGeomTypeId_r(geos(), polygon) != GEOS_POLYGON || GEOSisEmpty_r(geos(), polygon))
-                continue;
-            int p = pieces.holding_anyhow(polygon);
-            if (p < 0) {
-                unplaced.push_back(clone(polygon));
-                continue;
-            }
-            holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
-            for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
-                polygons.push_back(polygon_of(GEOSGetInteriorRingN_r(geos(), polygon, r)).release());
+            if (GEOSGeomTypeId_r(geos(), polygon) == GEOS_POLYGON && !GEOSisEmpty_r(geos(), polygon))
+                hole_polygons.push_back(polygon);
         }
+    }
+    Pieces pieces(largest.get());
+    std::vector<int> holder(hole_polygons.size());
+    std::size_t shares = std::clamp<std::size_t>(hole_polygons.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
+    parallel_for(shares, jobs, [&](std::size_t share) {
+        for (std::size_t k = hole_polygons.size() * share / shares; k < hole_polygons.size() * (share + 1) / shares; ++k)
+            holder[k] = pieces.holding(hole_polygons[k]);
+    });
+    std::vector<std::vector<GEOSGeometry*>> holes(pieces.size());
+    std::vector<GEOSGeometry*> polygons;
+    std::vector<Geometry> unplaced;
+    for (std::size_t k = 0; k < hole_polygons.size(); ++k) {
+        const GEOSGeometry* polygon = hole_polygons[k];
+        int p = holder[k] == Pieces::IN_DOUBT ? pieces.holding_by_geos(polygon) : holder[k];
+        if (p < 0) {
+            unplaced.push_back(clone(polygon));
+            continue;
+        }
+        holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
+        for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
+            polygons.push_back(polygon_of(GEOSGetInteriorRingN_r(geos(), polygon, r)).release());
     }
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         const GEOSGeometry* piece = pieces.piece(p);
