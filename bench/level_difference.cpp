@@ -9,18 +9,6 @@
 #include <cstdio>
 #include <exception>
 
-namespace {
-
-double area_of(const GEOSGeometry* geometry)
-{
-    double area = 0;
-    if (geometry && !GEOSArea_r(geos(), geometry, &area))
-        geos_failed("Area");
-    return area;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     if (argc != 3) {

@@ -174,48 +174,43 @@ if [ "$quick" = "--quick" ]; then
 fi
 
 echo "== 4. shoreextract and ogr2ogr -clipsrc on the same polygons and box"
-# peer NAME FILE WEST EAST SOUTH NORTH
-peer() {
-    local name=$1 file=$2 w=$3 e=$4 s=$5 n=$6
-    local gpkg=$cache/$name.gpkg
-    if [ ! -f "$gpkg" ]; then
-        "$bin/bench/gshhs_to_geojson" "$file" "$w" "$e" "$s" "$n" "$work/$name.geojson"
-        ogr2ogr -f GPKG "$gpkg" "$work/$name.geojson" 2>/dev/null
-        rm -f "$work/$name.geojson"
-    fi
+# versus NAME FILE WEST EAST SOUTH NORTH WHAT COMMAND...: shoreextract on the
+# file, then the GIS command in the same folder, side by side.
+versus() {
+    local name=$1 file=$2 w=$3 e=$4 s=$5 n=$6 what=$7
+    shift 7
     mkdir -p "$work/$name"
     (cd "$work/$name" && measure "shoreextract $name" "$bin/shoreextract" "$file" "$w" "$e" "$s" "$n")
     local ours ours_figure
     ours=$(cat "$work/last")
     ours_figure=$(last)
-    (cd "$work/$name" && measure "ogr2ogr -clipsrc $name" ogr2ogr -f GPKG -clipsrc "$w" "$s" "$e" "$n" out.gpkg "$gpkg")
-    local peer
-    peer=$(last)
-    printf '    ogr2ogr takes %.2f times as long\n' "$(echo "$(cat "$work/last") / $ours" | bc -l)"
-    figure "\`shoreextract\` against \`ogr2ogr -clipsrc\`, $name" "$ours_figure against $peer"
+    (cd "$work/$name" && measure "$what" sh -c "rm -f out.gpkg && $*")
+    printf '    shoreextract takes %.2f of its time\n' "$(echo "$ours / $(cat "$work/last")" | bc -l)"
+    figure "\`shoreextract\` against $what, $name" "$ours_figure against $(last)"
     rm -rf "${work:?}/$name"
 }
-# world_peer NAME FILE WEST EAST SOUTH NORTH: what a GIS user runs on a
-# GeoPackage of the whole world's polygons, against shoreextract on the file.
+# geopackage FILE WEST EAST SOUTH NORTH GPKG: the file's polygons that reach the box, once.
+geopackage() {
+    local file=$1 w=$2 e=$3 s=$4 n=$5 gpkg=$6
+    [ -f "$gpkg" ] && return
+    "$bin/bench/gshhs_to_geojson" "$file" "$w" "$e" "$s" "$n" "$work/polygons.geojson"
+    ogr2ogr -f GPKG "$gpkg.part" "$work/polygons.geojson" 2>/dev/null && mv "$gpkg.part" "$gpkg"
+    rm -f "$work/polygons.geojson"
+}
+# world_peer NAME FILE RESOLUTION WEST EAST SOUTH NORTH: what a GIS user runs
+# on a GeoPackage of the whole world's polygons.
 world_peer() {
     local name=$1 file=$2 resolution=$3 w=$4 e=$5 s=$6 n=$7
-    local gpkg=$cache/world_$resolution.gpkg
-    if [ ! -f "$gpkg" ]; then
-        "$bin/bench/gshhs_to_geojson" "$file" 0 360 -90 90 "$work/world.geojson"
-        ogr2ogr -f GPKG "$gpkg.part" "$work/world.geojson" 2>/dev/null && mv "$gpkg.part" "$gpkg"
-        rm -f "$work/world.geojson"
-    fi
-    mkdir -p "$work/$name"
-    (cd "$work/$name" && measure "shoreextract $name" "$bin/shoreextract" "$file" "$w" "$e" "$s" "$n")
-    local ours ours_figure
-    ours=$(cat "$work/last")
-    ours_figure=$(last)
-    (cd "$work/$name" && measure "ogr2ogr -spat -clipsrc spat_extent, world GeoPackage" \
-        sh -c "rm -f out.gpkg && ogr2ogr -f GPKG -spat $w $s $e $n -clipsrc spat_extent out.gpkg $gpkg")
-    printf '    shoreextract takes %.2f of its time\n' "$(echo "$ours / $(cat "$work/last")" | bc -l)"
-    figure "\`shoreextract\` against \`ogr2ogr -spat -clipsrc spat_extent\` on the world's GeoPackage, $name" \
-        "$ours_figure against $(last)"
-    rm -rf "${work:?}/$name"
+    geopackage "$file" 0 360 -90 90 "$cache/world_$resolution.gpkg"
+    versus "$name" "$file" "$w" "$e" "$s" "$n" "\`ogr2ogr -spat -clipsrc spat_extent\` on the world's GeoPackage" \
+        ogr2ogr -f GPKG -spat "$w" "$s" "$e" "$n" -clipsrc spat_extent out.gpkg "$cache/world_$resolution.gpkg"
+}
+# peer NAME FILE WEST EAST SOUTH NORTH: ogr2ogr -clipsrc on a GeoPackage of the box's polygons only.
+peer() {
+    local name=$1 file=$2 w=$3 e=$4 s=$5 n=$6
+    geopackage "$file" "$w" "$e" "$s" "$n" "$cache/$name.gpkg"
+    versus "$name" "$file" "$w" "$e" "$s" "$n" "\`ogr2ogr -clipsrc\`" \
+        ogr2ogr -f GPKG -clipsrc "$w" "$s" "$e" "$n" out.gpkg "$cache/$name.gpkg"
 }
 if command -v ogr2ogr >/dev/null; then
     for resolution in h f; do

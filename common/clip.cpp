@@ -189,9 +189,7 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
         Geometry lobes = checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid");
         Geometry sound =
             checked(GEOSClipByRect_r(geos(), lobes.get(), box.west, box.south, box.east, box.north), "ClipByRect");
-        double area = 0, sound_area = 0;
-        if (!GEOSArea_r(geos(), clipped.get(), &area) || !GEOSArea_r(geos(), sound.get(), &sound_area))
-            geos_failed("Area");
+        double area = area_of(clipped.get()), sound_area = area_of(sound.get());
         if (std::fabs(area - sound_area) > 1e-9 * (box.east - box.west) * (box.north - box.south))
             clipped = std::move(sound);
     }

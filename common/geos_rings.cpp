@@ -126,6 +126,14 @@ Geometry make_area(const Rings& rings)
                    "createCollection");
 }
 
+double area_of(const GEOSGeometry* geometry)
+{
+    double area = 0;
+    if (geometry && !GEOSArea_r(geos(), geometry, &area))
+        geos_failed("Area");
+    return area;
+}
+
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;
 // lines and points of a collection have no area and are left out.
 void append_geos_polygons(Rings& out, const GEOSGeometry* geometry)

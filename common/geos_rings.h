@@ -49,6 +49,9 @@ Geometry make_polygon(GroupPoints& group);
 // The GEOS polygon, or multipolygon, of valid ring groups; null when none has area.
 Geometry make_area(const Rings& rings);
 
+// The area of a GEOS geometry, 0 for none.
+double area_of(const GEOSGeometry* geometry);
+
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;
 // lines and points of a collection have no area and are left out.
 void append_geos_polygons(Rings& out, const GEOSGeometry* geometry);

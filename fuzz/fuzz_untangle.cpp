@@ -12,13 +12,6 @@
 
 namespace {
 
-double area_of(const GEOSGeometry* geometry)
-{
-    double area = 0;
-    GEOSArea_r(geos(), geometry, &area);
-    return area;
-}
-
 void check(const Ring& ring, const BBox& box)
 {
     Untangling untangled = untangle(ring.points);

@@ -94,6 +94,18 @@ double ring_area(const Points& ring)
     return sum / 2;
 }
 
+Points wavy_ring(std::mt19937& random, int points, double inner, double outer)
+{
+    std::uniform_real_distribution<double> radius(inner, outer);
+    Points ring;
+    for (int k = 0; k < points; ++k) {
+        double a = 2 * M_PI * k / points;
+        double r = radius(random);
+        ring.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return ring;
+}
+
 double covered_area(const Rings& rings)
 {
     double area = 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ Printed printed_by(Run run)
     printed.err = testing::internal::GetCapturedStderr();
     return printed;
 }
+
+// A ring counter-clockwise around the origin, each of its points at a radius
+// drawn between inner and outer.
+Points wavy_ring(std::mt19937& random, int points, double inner, double outer);
 
 // Area covered by rings: outer rings count positive, holes negative.
 double covered_area(const Rings& rings);

@@ -14,14 +14,6 @@ Rings normalized(const std::vector<Points>& rings)
     return normalize_even_odd(rings_of(rings));
 }
 
-double area_of(const GEOSGeometry* geometry)
-{
-    double area = 0;
-    if (geometry)
-        GEOSArea_r(geos(), geometry, &area);
-    return area;
-}
-
 // The even-odd areas the two repairs leave in the box differ by nothing.
 void expect_same_area(const Rings& rings, const BBox& box, int jobs = 1)
 {

@@ -102,17 +102,10 @@ TEST(RectangleClip, GivesGeossClipPointForPoint)
 TEST(RectangleClip, RandomPolygonsGiveGeossClip)
 {
     std::mt19937 random(5);
-    std::uniform_real_distribution<double> radius(6, 10), place(-12, 12), size(0.5, 14);
+    std::uniform_real_distribution<double> place(-12, 12), size(0.5, 14);
     int taken = 0, tried = 0;
     for (int n = 0; n < 300; ++n) {
-        Points shell;
-        int points = 30 + n;
-        for (int k = 0; k < points; ++k) {
-            double a = 2 * M_PI * k / points;
-            double r = radius(random);
-            shell.push_back({r * std::cos(a), r * std::sin(a)});
-        }
-        std::vector<Points> rings{shell};
+        std::vector<Points> rings{wavy_ring(random, 30 + n, 6, 10)};
         if (n % 2)
             rings.push_back(reversed(box_points(-2, 1.5, -1, 2)));
         double x = place(random), y = place(random), w = size(random), h = size(random);

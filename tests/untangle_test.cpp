@@ -18,13 +18,6 @@ Geometry repaired_by_geos(const Points& ring)
     return checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid");
 }
 
-double area_of(const GEOSGeometry* geometry)
-{
-    double area = 0;
-    GEOSArea_r(geos(), geometry, &area);
-    return area;
-}
-
 // The untangled rings are valid in GEOS's eyes and cover what GEOS's repair covers.
 void expect_same_as_geos(const Points& ring, const Untangling& untangled)
 {
@@ -131,16 +124,10 @@ TEST(Untangle, RandomTanglesGiveGeosRepairedArea)
 TEST(Untangle, TwistedRingsAreUntangled)
 {
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> radius(5.0, 10.0);
     std::uniform_int_distribution<int> place(0, 1 << 20);
     for (int n = 0; n < 200; ++n) {
-        Points ring;
         int size = 20 + n;
-        for (int k = 0; k < size; ++k) {
-            double a = 2 * M_PI * k / size;
-            double r = radius(random);
-            ring.push_back({r * std::cos(a), r * std::sin(a)});
-        }
+        Points ring = wavy_ring(random, size, 5, 10);
         // Twists apart from each other, each in its own stretch of the ring.
         int twists = 1 + n % 5;
         for (int twist = 0; twist < twists; ++twist) {
