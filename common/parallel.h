@@ -20,7 +20,8 @@ void parallel_for(std::size_t count, int jobs, const std::function<void(std::siz
 // running beside() meanwhile, and returns when all have ended: for stages
 // whose workers wait on the caller, such as the walk's, which hand their
 // cells to the thread that commits them. beside must make the bodies end,
-// however it ends; an exception from it is rethrown after they have.
+// however it ends; a body no worker has started by then is not run, and an
+// exception from beside is rethrown after the others have ended.
 void run_beside(int count, const std::function<void(int)>& body, const std::function<void()>& beside);
 
 // The workers there are (none where the system would start no thread).

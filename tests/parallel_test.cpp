@@ -67,11 +67,12 @@ TEST(ParallelFor, WorkersCanRunParallelWorkOfTheirOwn)
 TEST(RunBeside, TheBodiesEndBeforeTheCallerFailureSurfaces)
 {
     std::atomic<bool> stop{false};
-    std::atomic<int> ended{0};
+    std::atomic<int> started{0}, ended{0};
     try {
         run_beside(
             3,
             [&](int) {
+                ++started;
                 while (!stop)
                     std::this_thread::yield();
                 ++ended;
@@ -81,11 +82,15 @@ TEST(RunBeside, TheBodiesEndBeforeTheCallerFailureSurfaces)
                     std::atomic<bool>& stop;
                     ~Stop() { stop = true; }
                 } guard{stop};
+                while (started == 0)
+                    std::this_thread::yield();
                 throw Failure("commit\n");
             });
         FAIL() << "no failure surfaced";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "commit\n");
     }
-    EXPECT_EQ(ended.load(), std::min(3, worker_threads()));
+    // Bodies not started when the caller ended are not run; the others have ended.
+    EXPECT_GE(started.load(), 1);
+    EXPECT_EQ(ended.load(), started.load());
 }
