@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Work offered to the workers: each worker that takes a ticket runs help once.
@@ -179,6 +183,13 @@ void run_beside(int count, const std::function<void(int)>& body, const std::func
     for (const std::exception_ptr& error : errors)
         if (error)
             std::rethrow_exception(error);
+}
+
+void return_freed_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 int worker_threads()

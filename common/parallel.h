@@ -24,6 +24,11 @@ void parallel_for(std::size_t count, int jobs, const std::function<void(std::siz
 // exception from beside is rethrown after the others have ended.
 void run_beside(int count, const std::function<void(int)>& body, const std::function<void()>& beside);
 
+// Gives the memory freed so far back to the system: each worker allocates
+// from an arena of its own, so that what the main thread freed (a reader's
+// buffers) would otherwise stay resident beside all that the workers make.
+void return_freed_memory();
+
 // The workers there are (none where the system would start no thread).
 int worker_threads();
 

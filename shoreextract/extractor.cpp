@@ -7,6 +7,7 @@
 #include "gshhs_reader.h"
 #include "mapped_file.h"
 #include "options.h"
+#include "parallel.h"
 #include "text.h"
 #include "vector_reader.h"
 
@@ -267,6 +268,8 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
                                                   options.antarctic_level, prepare, options.cross_greenwich);
             else
                 shoreline = read_vector_source(datafile, request, options, prepare);
+            // GDAL's buffers are freed by now; the repair's workers must not come on top of them.
+            return_freed_memory();
         }
         write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
