@@ -17,8 +17,13 @@ struct Edges {
     std::vector<std::uint32_t> loop;  // which loop each edge belongs to
     std::vector<std::uint32_t> first; // each loop's first edge, and the end
 
-    explicit Edges(const std::vector<std::vector<Point>>& loops)
+    // Refills the edges, keeping the buffers of the last loops.
+    void assign(const std::vector<std::vector<Point>>& loops)
     {
+        from.clear();
+        to.clear();
+        loop.clear();
+        first.clear();
         for (const std::vector<Point>& points : loops) {
             first.push_back(static_cast<std::uint32_t>(from.size()));
             for (std::size_t i = 0; i < points.size(); ++i) {
@@ -74,7 +79,7 @@ bool for_each_close_pair(const Edges& edges, Visit visit)
                     return false;
         return true;
     }
-    EdgeGrid grid;
+    thread_local EdgeGrid grid;
     if (!grid.build(edges.from, edges.to))
         return false;
     const std::vector<EdgeGrid::Entry>& entries = grid.entries();
@@ -509,7 +514,10 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
     std::vector<Crossing> crossings;
     std::vector<Split> splits;
     bool repeats = false;
-    if (!find_crossings(Edges(ring), repeats, crossings, split ? &splits : nullptr))
+    // Each thread's buffers serve all its rings: a level holds hundreds of thousands.
+    thread_local Edges edges;
+    edges.assign(ring);
+    if (!find_crossings(edges, repeats, crossings, split ? &splits : nullptr))
         return result;
     if (!splits.empty())
         return untangle_ring(with_splits(ring[0], splits), false);
@@ -524,7 +532,7 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
     if (!cut_at_crossings(ring[0], crossings, loops, touches))
         return result;
     // The loops must meet only where they touch, which the same search proves.
-    Edges edges(loops);
+    edges.assign(loops);
     std::vector<Crossing> left;
     for (const std::vector<Point>& loop : loops)
         if (folds_back(loop) || signed_area2(loop) == 0)
