@@ -41,10 +41,13 @@ sigset_t catchable_signals()
 
 } // namespace
 
-void add_temporary(const std::string& path)
+int create_temporary(const std::string& path)
 {
     std::lock_guard<std::mutex> hold(temporaries().mutex);
-    temporaries().paths.insert(path);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        temporaries().paths.insert(path);
+    return fd;
 }
 
 void remove_temporary(const std::string& path)

@@ -11,8 +11,10 @@
 // the program as the signal would; while the outputs take their final names
 // (a CommitGuard lives), the signal waits for that to end.
 
-// The temporary files of the run; output_file keeps the list.
-void add_temporary(const std::string& path);
+// The temporary files of the run; temporary_file keeps the list. A file is
+// made and listed under the list's lock, so that the removal a signal starts
+// never falls between the two: -1 (with errno) when it cannot be made.
+int create_temporary(const std::string& path);
 void remove_temporary(const std::string& path);
 
 // Holds catchable signals off while it lives; may be nested.

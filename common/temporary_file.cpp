@@ -24,14 +24,12 @@ TemporaryFile::TemporaryFile(const std::string& output) : output_(output)
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "%s%08x", TEMPORARY_MARK, static_cast<unsigned>(random()));
         std::string name = output + suffix;
-        // Listed before it exists, so that a signal never leaves it behind.
-        add_temporary(name);
-        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Listed as it is made, so that a signal never leaves it behind.
+        fd_ = create_temporary(name);
         if (fd_ >= 0) {
             name_ = name;
             return;
         }
-        remove_temporary(name);
         if (errno != EEXIST)
             return;
     }
