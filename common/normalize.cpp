@@ -58,7 +58,7 @@ struct Area {
     std::size_t points = 0;
 };
 
-Area area_of(Geometry geometry)
+Area measured(Geometry geometry)
 {
     Area area;
     if (!geometry)
@@ -134,11 +134,7 @@ std::vector<std::size_t> meeting_candidates(const std::vector<Area>& areas, std:
 {
     AreaIndex index(rings(g));
     std::vector<AreaIndex::Relation> relations(candidates.size());
-    std::size_t shares = std::clamp<std::size_t>(candidates.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
-    parallel_for(shares, jobs, [&](std::size_t share) {
-        for (std::size_t k = candidates.size() * share / shares; k < candidates.size() * (share + 1) / shares; ++k)
-            relations[k] = index.relation(rings(candidates[k]));
-    });
+    parallel_for(candidates.size(), jobs, [&](std::size_t k) { relations[k] = index.relation(rings(candidates[k])); });
     std::vector<std::size_t> meeting;
     Prepared prepared;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -237,7 +233,7 @@ bool is_valid_area(const GEOSGeometry* area)
         proved = checked(GEOSisValid_r(geos(), hole.get()), "isValid") &&
                  checked(GEOSPreparedContainsProperly_r(geos(), prepared.get(), hole.get()),
                          "PreparedContainsProperly");
-        inner.push_back(area_of(std::move(hole)));
+        inner.push_back(measured(std::move(hole)));
     }
     if (proved)
         for (const std::vector<std::size_t>& set : meeting_sets(inner, 1))
@@ -245,31 +241,44 @@ bool is_valid_area(const GEOSGeometry* area)
     return proved;
 }
 
-// The area of the ring rings[i] made valid: cut at its crossings where it
-// only crosses itself, repaired by GEOS where that is in doubt; repaired tells
-// whether it was not valid as it was.
-Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings* pieces = nullptr,
-                    bool untangling = true)
+// Whether the ring rings[i] needed repair; if so, pieces holds the rings of
+// its even-odd area (none for a ring without area): cut at its crossings
+// where it only crosses or touches itself, repaired by GEOS where that is in
+// doubt, and then GEOS's area is kept in repaired_by_geos when asked for.
+bool repair_ring(const Rings& rings, std::size_t i, Rings& pieces, bool untangling = true,
+                 Geometry* repaired_by_geos = nullptr)
 {
-    repaired = false;
     Untangling untangled = untangling ? untangle(rings[i].points) : Untangling();
+    if (untangled.shape == RingShape::Simple)
+        return false;
     if (untangled.shape == RingShape::Untangled) {
-        repaired = true;
-        Geometry area = make_area(untangled.rings);
-        if (pieces)
-            *pieces = std::move(untangled.rings);
-        return area;
+        pieces = std::move(untangled.rings);
+        return true;
     }
     thread_local GroupPoints group;
     gather(rings, i, i + 1, nullptr, group);
     Geometry ring = make_polygon(group);
-    if (ring && untangled.shape == RingShape::Unsure && !checked(GEOSisValid_r(geos(), ring.get()), "isValid")) {
-        repaired = true;
-        ring = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
-        if (pieces)
-            append_geos_polygons(*pieces, ring.get());
-    }
-    return ring;
+    if (!ring)
+        return true;
+    if (checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
+        return false;
+    Geometry area = checked(GEOSMakeValid_r(geos(), ring.get()), "MakeValid");
+    append_geos_polygons(pieces, area.get());
+    if (repaired_by_geos)
+        *repaired_by_geos = std::move(area);
+    return true;
+}
+
+// The area of the ring rings[i] made valid, as repair_ring makes it.
+Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings& pieces, bool untangling = true)
+{
+    Geometry by_geos;
+    repaired = repair_ring(rings, i, pieces, untangling, &by_geos);
+    if (repaired)
+        return by_geos ? std::move(by_geos) : make_area(pieces);
+    thread_local GroupPoints group;
+    gather(rings, i, i + 1, nullptr, group);
+    return make_polygon(group);
 }
 
 // Each ring of rings[first..end) made valid on its own: the pieces whose
@@ -280,7 +289,8 @@ std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::si
     std::vector<Geometry> pieces(end - first);
     parallel_for(end - first, end - first >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1, [&](std::size_t k) {
         bool repaired = false;
-        pieces[k] = valid_ring(rings, first + k, repaired);
+        Rings repair;
+        pieces[k] = valid_ring(rings, first + k, repaired, repair);
     });
     pieces.erase(std::remove(pieces.begin(), pieces.end(), nullptr), pieces.end());
     return pieces;
@@ -324,7 +334,7 @@ public:
         Rings rings;
         append_geos_polygons(rings, part);
         if (rings.empty())
-            return -1;
+            return NONE;
         BBox extent;
         AreaIndex::RingList list;
         for (const Ring& ring : rings) {
@@ -356,7 +366,6 @@ public:
         }
         return NONE;
     }
-
 
     std::size_t size() const { return indexes_.size(); }
     const GEOSGeometry* piece(std::size_t p) const { return GEOSGetGeometryN_r(geos(), area_, static_cast<int>(p)); }
@@ -421,11 +430,9 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
     {
         Pieces pieces(largest.get());
         std::vector<int> holder(parts.size(), Pieces::NONE);
-        std::size_t shares = std::clamp<std::size_t>(parts.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
-        parallel_for(shares, jobs, [&](std::size_t share) {
-            for (std::size_t k = parts.size() * share / shares; k < parts.size() * (share + 1) / shares; ++k)
-                if (is_plain_polygon(parts[k].get()))
-                    holder[k] = pieces.holding(parts[k].get());
+        parallel_for(parts.size(), jobs, [&](std::size_t k) {
+            if (is_plain_polygon(parts[k].get()))
+                holder[k] = pieces.holding(parts[k].get());
         });
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (holder[k] == Pieces::IN_DOUBT)
@@ -437,7 +444,7 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
         return overlaid();
     std::vector<Area> areas;
     for (Geometry& part : parts)
-        areas.push_back(area_of(std::move(part)));
+        areas.push_back(measured(std::move(part)));
     std::vector<std::vector<std::size_t>> sets = meeting_sets(areas, jobs);
     std::vector<std::vector<std::size_t>> hole_sets;
     std::vector<unsigned char> crosses(parts.size(), 0);
@@ -482,11 +489,7 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
     }
     Pieces pieces(largest.get());
     std::vector<int> holder(hole_polygons.size());
-    std::size_t shares = std::clamp<std::size_t>(hole_polygons.size() / INDEXED, 1, static_cast<std::size_t>(std::max(jobs, 1)));
-    parallel_for(shares, jobs, [&](std::size_t share) {
-        for (std::size_t k = hole_polygons.size() * share / shares; k < hole_polygons.size() * (share + 1) / shares; ++k)
-            holder[k] = pieces.holding(hole_polygons[k]);
-    });
+    parallel_for(hole_polygons.size(), jobs, [&](std::size_t k) { holder[k] = pieces.holding(hole_polygons[k]); });
     std::vector<std::vector<GEOSGeometry*>> holes(pieces.size());
     std::vector<GEOSGeometry*> polygons;
     std::vector<Geometry> unplaced;
@@ -535,9 +538,9 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         auto [first, end] = ranges[g];
         if (end == first + 1) {
             bool repair = false;
-            Geometry area = valid_ring(rings, first, repair, &pieces[g], shortcuts.untangle);
+            Geometry area = valid_ring(rings, first, repair, pieces[g], shortcuts.untangle);
             repaired[g] = repair || !area;
-            areas[g] = area_of(std::move(area));
+            areas[g] = measured(std::move(area));
             return;
         }
         GroupPoints group;
@@ -552,7 +555,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         if (repaired[g] && area)
             append_geos_polygons(pieces[g], area.get());
         // The extent is read here, so that the other threads only read the area.
-        areas[g] = area_of(std::move(area));
+        areas[g] = measured(std::move(area));
     });
     AreaRings area_rings = [&](std::size_t g) {
         AreaIndex::RingList list;
@@ -613,15 +616,8 @@ Rings repair_each_ring(Rings rings, int jobs)
         // A polygon without holes is proved valid, or repaired, without GEOS
         // where the cut at its crossings is sure.
         if (end == first + 1) {
-            Untangling untangled = untangle(rings[first].points);
-            if (untangled.shape == RingShape::Simple) {
-                valid[g] = 1;
-                return;
-            }
-            if (untangled.shape == RingShape::Untangled) {
-                repaired[g] = std::move(untangled.rings);
-                return;
-            }
+            valid[g] = !repair_ring(rings, first, repaired[g]);
+            return;
         }
         GroupPoints group;
         gather(rings, first, end, nullptr, group);
