@@ -68,21 +68,50 @@ TEST(BorderEnds, APolylineThatLeavesACellGoesOnInItsNeighbour)
 TEST(BorderEnds, AShoreAlongTheBorderNeedsNoContinuation)
 {
     const BBox cell = cell_box(593, 221);
-    const double unit = CELL_WIDTH / COASTLINE_UNITS, reach = 1.5 * unit;
+    const double unit = CELL_WIDTH / COASTLINE_UNITS, y_unit = CELL_HEIGHT / COASTLINE_UNITS;
     auto ring = [](std::vector<Point> points) { return Ring{std::move(points), false}; };
     // An islet whose west side lies on the cell's west border, 20 units high.
-    const double south = cell.north - 4200 * CELL_HEIGHT / COASTLINE_UNITS, north = south + 20 * CELL_HEIGHT / COASTLINE_UNITS;
-    LevelSet islet;
-    islet.set_level(1, {ring({{cell.west, south}, {cell.west + 28 * unit, south}, {cell.west + 28 * unit, north},
-                              {cell.west, north}})});
-    // The same shore going on past the border.
-    LevelSet across;
-    across.set_level(1, {ring({{cell.west - 10 * unit, south}, {cell.west + 28 * unit, south},
-                               {cell.west + 28 * unit, north}, {cell.west - 10 * unit, north}})});
-    CoastlinePoint at_south = coastline_point(cell, {cell.west, south});
+    const double south = cell.north - 4200 * y_unit, north = south + 20 * y_unit;
+    const Ring islet_ring = ring({{cell.west, south}, {cell.west + 28 * unit, south}, {cell.west + 28 * unit, north},
+                                  {cell.west, north}});
+    auto levels = [](Rings rings) {
+        LevelSet set;
+        set.set_level(1, std::move(rings));
+        return set;
+    };
+    // Another shore crossing the border into the neighbour, its north side this far south of the islet.
+    auto crossing = [&](double units) {
+        const double edge = south - units * y_unit;
+        return ring({{cell.west - 10 * unit, edge - 0.01}, {cell.west + 10 * unit, edge - 0.01},
+                     {cell.west + 10 * unit, edge}, {cell.west - 10 * unit, edge}});
+    };
+    const CoastlinePoint at_south = coastline_point(cell, {cell.west, south});
     ASSERT_EQ(at_south.x, COASTLINE_OFFSET);
-    EXPECT_TRUE(runs_along_border(islet, cell, at_south, reach));
-    EXPECT_FALSE(runs_along_border(across, cell, at_south, reach));
-    // An end where no shoreline touches the border at all still needs its neighbour.
-    EXPECT_FALSE(runs_along_border(islet, cell, {COASTLINE_OFFSET, at_south.y + 400}, reach));
+    struct Case {
+        const char* name;
+        LevelSet levels;
+        CoastlinePoint end;
+        bool along;
+    };
+    const Case cases[] = {
+        {"the islet's corner on the border", levels({islet_ring}), at_south, true},
+        {"the same shore going on past the border",
+         levels({ring({{cell.west - 10 * unit, south}, {cell.west + 28 * unit, south}, {cell.west + 28 * unit, north},
+                       {cell.west - 10 * unit, north}})}),
+         at_south, false},
+        {"no shoreline touches the border there", levels({islet_ring}), {COASTLINE_OFFSET, at_south.y + 400}, false},
+        // Another shore's crossing a unit or two away has its own ends (a fjord's cell at 8.44 E 61.3 N:
+        // a latitude unit is three quarters of a longitude unit, and a reach taken in longitude held it for this one's).
+        {"another shore crosses 1.2 units south", levels({islet_ring, crossing(1.2)}), at_south, true},
+        {"another shore crosses 1.8 units south", levels({islet_ring, crossing(1.8)}), at_south, true},
+        {"the shore runs along the border and on into the neighbour from the end",
+         levels({ring({{cell.west, south}, {cell.west - 10 * unit, south - 20 * y_unit},
+                       {cell.west + 28 * unit, south - 20 * y_unit}, {cell.west + 28 * unit, north},
+                       {cell.west, north}})}),
+         at_south, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runs_along_border(c.levels, cell, c.end), c.along);
+    }
 }

@@ -291,10 +291,8 @@ int run_check(const CheckOptions& options, std::FILE* out)
                        exported.get(), report);
     }
 
-    // A coastline unit and a half: where a polyline's end can lie off its shore.
-    const double reach = 1.5 * CELL_WIDTH / COASTLINE_UNITS;
     for (const auto& [cell, end] : ends.broken()) {
-        if (levels && runs_along_border(*levels, cell_box(cell.first, cell.second, frame), end, reach))
+        if (levels && runs_along_border(*levels, cell_box(cell.first, cell.second, frame), end))
             continue;
         report.broken_polyline(cell.first, cell.second, end);
     }

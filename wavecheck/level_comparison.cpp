@@ -88,13 +88,11 @@ CellComparison compare_cell(const LevelSet& cell_levels, const BBox& cell, const
     return result;
 }
 
-bool runs_along_border(const LevelSet& levels, const BBox& cell, const CoastlinePoint& end, double reach)
+bool runs_along_border(const LevelSet& levels, const BBox& cell, const CoastlinePoint& end)
 {
-    const Point p = coastline_degrees(cell, end);
-    const double rounding = 1e-9;
     int dx = end.x == LOW ? -1 : end.x == HIGH ? 1 : 0;
     int dy = end.y == LOW ? 1 : end.y == HIGH ? -1 : 0; // units run south, latitudes north
-    // How far past the border toward the neighbour a point lies; negative inside.
+    // How far past the border toward the neighbour a point lies: 0 on it, negative inside.
     auto past = [&](const Point& q) {
         double most = -1e300;
         if (dx != 0)
@@ -107,19 +105,17 @@ bool runs_along_border(const LevelSet& levels, const BBox& cell, const Coastline
     for (int k = 1; k <= LEVELS; ++k)
         for (const Ring& ring : levels.level(k)) {
             const std::vector<Point>& v = ring.points;
-            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-                double a = past(v[j]), b = past(v[i]);
-                if (a < -reach && b < -reach)
+            std::size_t n = v.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                // The end is a vertex on the border, written as the generator writes it.
+                if (past(v[i]) != 0 || !(coastline_point(cell, v[i]) == end))
                     continue;
-                Point d = v[i] - v[j];
-                double length2 = d.x * d.x + d.y * d.y;
-                double t = length2 == 0 ? 0 : std::clamp(((p.x - v[j].x) * d.x + (p.y - v[j].y) * d.y) / length2, 0.0, 1.0);
-                Point nearest = v[j] + d * t;
-                if (std::hypot(nearest.x - p.x, nearest.y - p.y) > reach)
-                    continue;
-                if (a > rounding || b > rounding)
-                    return false; // it goes on into the neighbour
-                along = along || (std::fabs(a) <= rounding && std::fabs(b) <= rounding);
+                for (const Point& other : {v[(i + n - 1) % n], v[(i + 1) % n]}) {
+                    double beyond = past(other);
+                    if (beyond > 0)
+                        return false; // it goes on into the neighbour
+                    along = along || beyond == 0;
+                }
             }
         }
     return along;

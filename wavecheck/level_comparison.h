@@ -42,10 +42,10 @@ Polyline polyline_degrees(const SourcePolyline& polyline, const BBox& cell);
 
 // Whether the levels' shoreline runs along the cell's border at a polyline's
 // end there, as an islet's side that lies exactly on the border does, rather
-// than on into the neighbouring cell: an edge on the border passes within
-// reach (degrees) of the end and none that reaches past it does. Neither cell
-// draws such a stretch, and the end needs no continuation.
-bool runs_along_border(const LevelSet& levels, const BBox& cell, const CoastlinePoint& end, double reach);
+// than on into the neighbouring cell: the end is a vertex on the border with
+// an edge along it and none reaching past it. Neither cell draws such a
+// stretch, and the end needs no continuation.
+bool runs_along_border(const LevelSet& levels, const BBox& cell, const CoastlinePoint& end);
 
 // The ends of coastline polylines that lie on cell borders, by cell, to check
 // that each continues in the neighbouring cell.
