@@ -88,6 +88,7 @@ AreaIndex::Relation AreaIndex::relation(const RingList& rings) const
     if (!indexed_)
         return Relation::Touching;
     thread_local std::vector<std::uint64_t> cells;
+    bool doubt = false;
     for (const std::vector<Point>* ring : rings)
         for (std::size_t i = 0; i < ring->size(); ++i) {
             const Point &a = (*ring)[i], &b = (*ring)[i + 1 < ring->size() ? i + 1 : 0];
@@ -97,11 +98,16 @@ AreaIndex::Relation AreaIndex::relation(const RingList& rings) const
                 for (std::size_t k = begin; k < end; ++k) {
                     std::uint32_t e = grid_.entries()[k].edge;
                     int on = 0;
-                    if (contact(a, b, from_[e], to_[e], on) != Contact::Apart)
-                        return Relation::Touching;
+                    Contact met = contact(a, b, from_[e], to_[e], on);
+                    // A vertex on an edge is one whose turn may only be a rounding error.
+                    if (met == Contact::Crossing || met == Contact::SharedEnd)
+                        return Relation::Meeting;
+                    doubt = doubt || met != Contact::Apart;
                 }
             }
         }
+    if (doubt)
+        return Relation::Touching;
     // No edges meet: each ring lies wholly inside or outside the area. The
     // first is the outer ring, which holds the others.
     bool first = true;

@@ -18,8 +18,9 @@ public:
 
     // How rings lie to the area: Apart (no point in common), Inside its
     // interior or Around it (no edge of one touches the other's, and one lies
-    // within the other), or Touching: edges meet, or rounding leaves it in doubt.
-    enum class Relation { Apart, Inside, Around, Touching };
+    // within the other), Meeting (edges cross properly or share a vertex), or
+    // Touching: edges may touch, and rounding leaves it in doubt.
+    enum class Relation { Apart, Inside, Around, Meeting, Touching };
     Relation relation(const RingList& rings) const;
 
     // False only when the rings surely share no point with the area.

@@ -138,8 +138,9 @@ std::vector<std::size_t> meeting_candidates(const std::vector<Area>& areas, std:
     std::vector<std::size_t> meeting;
     Prepared prepared;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
-        // A lake inside the mainland, or the mainland inside a ring, meets it for sure.
-        if (relations[k] == AreaIndex::Relation::Inside || relations[k] == AreaIndex::Relation::Around) {
+        // A lake inside the mainland, the mainland inside a ring, or an island crossing its coast meets it for sure.
+        if (relations[k] == AreaIndex::Relation::Inside || relations[k] == AreaIndex::Relation::Around ||
+            relations[k] == AreaIndex::Relation::Meeting) {
             meeting.push_back(candidates[k]);
             continue;
         }

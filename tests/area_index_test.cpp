@@ -19,36 +19,40 @@ AreaIndex::RingList list_of(const std::vector<Points>& rings)
 // A 10 x 10 square with a 4 x 4 lake in its middle.
 const std::vector<Points> area = {box_points(0, 10, 0, 10), box_points(3, 7, 3, 7)};
 
+using Relation = AreaIndex::Relation;
+
 struct Case {
     const char* name;
     std::vector<Points> rings;
-    bool meets;
+    Relation relation;
 };
 
 const Case cases[] = {
-    {"far away", {box_points(20, 21, 20, 21)}, false},
-    {"beside it, a hair apart", {box_points(10.000001, 11, 2, 4)}, false},
-    {"across its coast", {box_points(9, 11, 2, 4)}, true},
-    {"touching its coast at a corner", {{{10, 10}, {11, 10}, {11, 11}}}, true},
-    {"along its coast", {box_points(10, 11, 2, 4)}, true},
-    {"inside it", {box_points(1, 2, 1, 2)}, true},
-    {"in its lake", {box_points(4, 5, 4, 5)}, false},
-    {"on its lake's shore", {box_points(4, 7, 4, 5)}, true},
-    {"around all of it", {box_points(-1, 11, -1, 11)}, true},
-    {"a ring around it with it in the hole", {box_points(-2, 12, -2, 12), box_points(-1, 11, -1, 11)}, false},
+    {"far away", {box_points(20, 21, 20, 21)}, Relation::Apart},
+    {"beside it, a hair apart", {box_points(10.000001, 11, 2, 4)}, Relation::Apart},
+    {"across its coast", {box_points(9, 11, 2, 4)}, Relation::Meeting},
+    {"touching its coast at a corner", {{{10, 10}, {11, 10}, {11, 11}}}, Relation::Meeting},
+    {"along its coast", {box_points(10, 11, 2, 4)}, Relation::Touching},
+    {"inside it", {box_points(1, 2, 1, 2)}, Relation::Inside},
+    {"in its lake", {box_points(4, 5, 4, 5)}, Relation::Apart},
+    {"on its lake's shore", {box_points(4, 7, 4, 5)}, Relation::Touching},
+    {"around all of it", {box_points(-1, 11, -1, 11)}, Relation::Around},
+    {"a ring around it with it in the hole", {box_points(-2, 12, -2, 12), box_points(-1, 11, -1, 11)},
+     Relation::Apart},
 };
 
-TEST(AreaIndex, RulesOutOnlyRingsThatDoNotMeet)
+TEST(AreaIndex, TellsHowRingsLieToTheArea)
 {
     AreaIndex index(list_of(area));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(index.may_meet(list_of(c.rings)), c.meets);
+        EXPECT_EQ(index.relation(list_of(c.rings)), c.relation);
+        EXPECT_EQ(index.may_meet(list_of(c.rings)), c.relation != Relation::Apart);
     }
 }
 
 // Islands of every size strewn over a wavy coast with lakes: whatever GEOS
-// finds meeting, the index must not rule out.
+// finds meeting, the index must not rule out, and what it is sure meets, GEOS finds meeting.
 TEST(AreaIndex, NeverRulesOutWhatGeosFindsMeeting)
 {
     Points coast;
@@ -73,10 +77,15 @@ TEST(AreaIndex, NeverRulesOutWhatGeosFindsMeeting)
         std::vector<Points> island = {{{x, y}, {x + s, y + s / 3}, {x + s / 2, y + s}}};
         Geometry island_area = make_area(rings_of(island));
         bool meets = GEOSPreparedIntersects_r(geos(), prepared.get(), island_area.get()) == 1;
-        bool may = index.may_meet(list_of(island));
+        Relation relation = index.relation(list_of(island));
+        bool may = relation != Relation::Apart;
         SCOPED_TRACE(k);
         if (meets) {
             EXPECT_TRUE(may);
+        }
+        // What the index is sure of, GEOS finds too.
+        if (relation == Relation::Meeting || relation == Relation::Inside || relation == Relation::Around) {
+            EXPECT_TRUE(meets);
         }
         meeting += meets;
         ruled_out += !may;
