@@ -1,7 +1,16 @@
 #include "edge_grid.h"
 
+#include "parallel.h"
+
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Edges a worker enters at the least, when a grid's edges are shared out.
+constexpr std::size_t SHARE_EDGES = 32768;
+
+} // namespace
 
 bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& to)
 {
@@ -31,12 +40,21 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     south_ = south - 0.2763932023 * size_;
     columns_ = static_cast<std::uint64_t>((east - west) / size_) + 2;
     rows_ = static_cast<std::uint64_t>((north - south) / size_) + 2;
-    entries_.reserve(2 * n);
-    std::vector<std::uint64_t> cells;
-    for (std::size_t i = 0; i < n; ++i) {
-        cells_of(from[i], to[i], cells);
-        for (std::uint64_t c : cells)
-            entries_.push_back({c, static_cast<std::uint32_t>(i)});
+    // A continent's edges are entered on all the workers, a share each, the
+    // shares' entries then joined in the edges' order.
+    std::size_t shares = std::min<std::size_t>(static_cast<std::size_t>(worker_threads()) + 1, n / SHARE_EDGES);
+    if (shares <= 1) {
+        enter(from, to, 0, n, entries_);
+    } else {
+        std::vector<std::vector<Entry>> parts(shares);
+        parallel_for(shares, static_cast<int>(shares),
+                     [&](std::size_t k) { enter(from, to, n * k / shares, n * (k + 1) / shares, parts[k]); });
+        std::size_t total = 0;
+        for (const std::vector<Entry>& part : parts)
+            total += part.size();
+        entries_.reserve(total);
+        for (const std::vector<Entry>& part : parts)
+            entries_.insert(entries_.end(), part.begin(), part.end());
     }
     sort_by_cell();
     // Each row's entries in one run, for a cell's edges to be found in its row.
@@ -46,6 +64,29 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     for (std::uint64_t r = 0; r < rows_; ++r)
         row_start_[r + 1] += row_start_[r];
     return true;
+}
+
+void EdgeGrid::enter(const std::vector<Point>& from, const std::vector<Point>& to, std::size_t first,
+                     std::size_t end, std::vector<Entry>& out) const
+{
+    out.reserve(out.size() + 2 * (end - first));
+    std::vector<std::uint64_t> cells;
+    for (std::size_t i = first; i < end; ++i) {
+        const Point &a = from[i], &b = to[i];
+        std::uint32_t edge = static_cast<std::uint32_t>(i);
+        // Most edges are shorter than a cell: one box of cells, in order.
+        if (std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) < size_) {
+            std::uint64_t x0, x1, y0, y1;
+            if (box_cells(a, b, x0, x1, y0, y1))
+                for (std::uint64_t y = y0; y <= y1; ++y)
+                    for (std::uint64_t x = x0; x <= x1; ++x)
+                        out.push_back({y * columns_ + x, edge});
+            continue;
+        }
+        cells_of(a, b, cells);
+        for (std::uint64_t c : cells)
+            out.push_back({c, edge});
+    }
 }
 
 // The entries come in the order of their edges; a stable radix sort on the
@@ -76,9 +117,9 @@ void EdgeGrid::sort_by_cell()
     }
 }
 
-void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
+bool EdgeGrid::box_cells(const Point& p, const Point& q, std::uint64_t& x0, std::uint64_t& x1, std::uint64_t& y0,
+                         std::uint64_t& y1) const
 {
-    cells.clear();
     double slack = size_ * 1e-6;
     auto range = [&](double low, double high, double origin, std::uint64_t count, std::uint64_t& first,
                      std::uint64_t& last) {
@@ -89,6 +130,13 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
         last = std::min(count - 1, static_cast<std::uint64_t>(l));
         return true;
     };
+    return range(std::min(p.x, q.x), std::max(p.x, q.x), west_, columns_, x0, x1) &&
+           range(std::min(p.y, q.y), std::max(p.y, q.y), south_, rows_, y0, y1);
+}
+
+void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
+{
+    cells.clear();
     // In pieces no longer than a cell, so that a long edge is not entered in
     // every cell of its bounding box; most edges are one piece.
     std::size_t steps = static_cast<std::size_t>(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / size_) + 1;
@@ -96,8 +144,7 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
         Point p = k == 0 ? a : a + (b - a) * (static_cast<double>(k) / static_cast<double>(steps));
         Point q = k + 1 == steps ? b : a + (b - a) * (static_cast<double>(k + 1) / static_cast<double>(steps));
         std::uint64_t x0, x1, y0, y1;
-        if (!range(std::min(p.x, q.x), std::max(p.x, q.x), west_, columns_, x0, x1) ||
-            !range(std::min(p.y, q.y), std::max(p.y, q.y), south_, rows_, y0, y1))
+        if (!box_cells(p, q, x0, x1, y0, y1))
             continue;
         for (std::uint64_t y = y0; y <= y1; ++y)
             for (std::uint64_t x = x0; x <= x1; ++x)

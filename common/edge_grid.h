@@ -38,6 +38,13 @@ public:
     double size() const { return size_; }
 
 private:
+    // The cells of the closed box of p and q, grown by the slack, row by row;
+    // false when it lies beyond the grid.
+    bool box_cells(const Point& p, const Point& q, std::uint64_t& x0, std::uint64_t& x1, std::uint64_t& y0,
+                   std::uint64_t& y1) const;
+    // The entries of the edges [first, end), in their order.
+    void enter(const std::vector<Point>& from, const std::vector<Point>& to, std::size_t first, std::size_t end,
+               std::vector<Entry>& out) const;
     void sort_by_cell();
 
     double west_ = 0, south_ = 0, size_ = 0;

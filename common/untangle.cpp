@@ -280,21 +280,27 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
         double along;
         std::int64_t crossing; // -1 for a vertex
     };
-    std::vector<Stop> stops;
-    stops.reserve(n + 2 * crossings.size());
     std::vector<std::int64_t> vertex_meeting(n, -1);
     for (std::size_t c = 0; c < crossings.size(); ++c)
         if (crossings[c].at_vertex)
             vertex_meeting[crossings[c].edge[0]] = vertex_meeting[crossings[c].edge[1]] = static_cast<std::int64_t>(c);
-    for (std::size_t i = 0; i < n; ++i)
-        stops.push_back({static_cast<std::uint32_t>(i), 0.0, vertex_meeting[i]});
+    // The crossings in order along the ring, then merged with its vertices,
+    // which are in order already: each vertex before the crossings of its edge.
+    std::vector<Stop> on_edges;
     for (std::size_t c = 0; c < crossings.size(); ++c)
         if (!crossings[c].at_vertex)
             for (int side = 0; side < 2; ++side)
-                stops.push_back({crossings[c].edge[side], crossings[c].along[side], static_cast<std::int64_t>(c)});
-    std::sort(stops.begin(), stops.end(), [](const Stop& x, const Stop& y) {
+                on_edges.push_back({crossings[c].edge[side], crossings[c].along[side], static_cast<std::int64_t>(c)});
+    std::sort(on_edges.begin(), on_edges.end(), [](const Stop& x, const Stop& y) {
         return x.edge != y.edge ? x.edge < y.edge : x.along < y.along;
     });
+    std::vector<Stop> stops;
+    stops.reserve(n + on_edges.size());
+    for (std::size_t i = 0, k = 0; i < n; ++i) {
+        stops.push_back({static_cast<std::uint32_t>(i), 0.0, vertex_meeting[i]});
+        for (; k < on_edges.size() && on_edges[k].edge == i; ++k)
+            stops.push_back(on_edges[k]);
+    }
     std::size_t m = stops.size();
     std::vector<std::size_t> next(m);
     std::vector<std::size_t> seen(crossings.size(), m);
