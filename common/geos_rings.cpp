@@ -1,5 +1,9 @@
 #include "geos_rings.h"
 
+#include "parallel.h"
+
+#include <iterator>
+
 #include "clip_thinning.h"
 
 #include <algorithm>
@@ -23,6 +27,8 @@ GEOSGeometry* make_linear_ring(std::vector<Point>& points)
     return linear_ring;
 }
 
+} // namespace
+
 bool append_geos_ring(Rings& out, const GEOSGeometry* ring, bool hole)
 {
     const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(geos(), ring);
@@ -34,8 +40,6 @@ bool append_geos_ring(Rings& out, const GEOSGeometry* ring, bool hole)
         geos_failed("CoordSeq_copyToBuffer");
     return append_oriented(out, std::move(points), hole);
 }
-
-} // namespace
 
 // The ring groups of rings: each outer ring with the holes that follow it.
 std::vector<std::pair<std::size_t, std::size_t>> ring_groups(const Rings& rings)
@@ -152,5 +156,21 @@ void append_geos_polygons(Rings& out, const GEOSGeometry* geometry)
         for (int i = 0; i < parts; ++i)
             append_geos_polygons(out, GEOSGetGeometryN_r(geos(), geometry, i));
     }
+}
+
+void append_geos_polygons(Rings& out, const GEOSGeometry* geometry, int jobs)
+{
+    int type = GEOSGeomTypeId_r(geos(), geometry);
+    int parts = type == GEOS_MULTIPOLYGON || type == GEOS_GEOMETRYCOLLECTION ? GEOSGetNumGeometries_r(geos(), geometry) : 0;
+    if (jobs <= 1 || parts < 1024) {
+        append_geos_polygons(out, geometry);
+        return;
+    }
+    std::vector<Rings> each(static_cast<std::size_t>(parts));
+    parallel_for(each.size(), jobs, [&](std::size_t i) {
+        append_geos_polygons(each[i], GEOSGetGeometryN_r(geos(), geometry, static_cast<int>(i)));
+    });
+    for (Rings& rings : each)
+        std::move(rings.begin(), rings.end(), std::back_inserter(out));
 }
 

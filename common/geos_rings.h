@@ -52,6 +52,13 @@ Geometry make_area(const Rings& rings);
 // The area of a GEOS geometry, 0 for none.
 double area_of(const GEOSGeometry* geometry);
 
+// Appends a GEOS ring, oriented as an outer ring or a hole, without its
+// repeated points; false (and nothing appended) when fewer than three are left.
+bool append_geos_ring(Rings& out, const GEOSGeometry* ring, bool hole);
+
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;
 // lines and points of a collection have no area and are left out.
 void append_geos_polygons(Rings& out, const GEOSGeometry* geometry);
+// The same, a collection of many polygons (a mainland's thousands of lakes
+// placed as holes, say) converted on up to jobs threads.
+void append_geos_polygons(Rings& out, const GEOSGeometry* geometry, int jobs);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -75,35 +76,55 @@ Area measured(Geometry geometry)
 }
 
 // For each group, the smaller groups whose extents meet its own, edges
-// included: a sweep over the groups in the order of their west sides. The
-// larger of a pair is the one prepared, so that a mainland is indexed once and
-// its thousands of islands are each tested against that index, not it against theirs.
+// included: a sweep over the groups in the order of their west sides, in
+// bands of latitude, so that each meets only the open groups of its own
+// bands (a mainland's lakes are thousands at any longitude). The larger of a
+// pair is the one prepared, so that a mainland is indexed once and its
+// thousands of islands are each tested against that index, not it against theirs.
 std::vector<std::vector<std::size_t>> neighbours(const std::vector<Area>& groups)
 {
     std::vector<std::size_t> order;
     for (std::size_t g = 0; g < groups.size(); ++g)
         if (groups[g].geometry)
             order.push_back(g);
+    std::vector<std::vector<std::size_t>> smaller(groups.size());
+    if (order.empty())
+        return smaller;
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return groups[a].extent.west < groups[b].extent.west; });
-    std::vector<std::vector<std::size_t>> smaller(groups.size());
-    std::vector<std::size_t> open; // groups whose east side the sweep has not passed
+    double south = groups[order[0]].extent.south, north = groups[order[0]].extent.north;
+    for (std::size_t g : order) {
+        south = std::min(south, groups[g].extent.south);
+        north = std::max(north, groups[g].extent.north);
+    }
+    std::size_t bands = std::clamp<std::size_t>(order.size() / 64, 1, 4096);
+    double height = (north - south) / static_cast<double>(bands);
+    auto band = [&](double y) {
+        if (!(height > 0))
+            return std::size_t{0};
+        return std::min(bands - 1, static_cast<std::size_t>(std::max(0.0, (y - south) / height)));
+    };
+    std::vector<std::vector<std::size_t>> open(bands); // groups whose east side the sweep has not passed
     for (std::size_t g : order) {
         const BBox& box = groups[g].extent;
-        std::size_t kept = 0;
-        for (std::size_t other : open) {
-            const BBox& o = groups[other].extent;
-            if (o.east < box.west)
-                continue;
-            open[kept++] = other;
-            if (o.south <= box.north && box.south <= o.north) {
-                bool larger = groups[g].points > groups[other].points ||
-                              (groups[g].points == groups[other].points && g < other);
-                smaller[larger ? g : other].push_back(larger ? other : g);
+        for (std::size_t b = band(box.south), last = band(box.north); b <= last; ++b) {
+            std::vector<std::size_t>& here = open[b];
+            std::size_t kept = 0;
+            for (std::size_t other : here) {
+                const BBox& o = groups[other].extent;
+                if (o.east < box.west)
+                    continue;
+                here[kept++] = other;
+                // A pair is taken in the band where the south side of their overlap lies.
+                if (o.south <= box.north && box.south <= o.north && band(std::max(o.south, box.south)) == b) {
+                    bool larger = groups[g].points > groups[other].points ||
+                                  (groups[g].points == groups[other].points && g < other);
+                    smaller[larger ? g : other].push_back(larger ? other : g);
+                }
             }
+            here.resize(kept);
+            here.push_back(g);
         }
-        open.resize(kept);
-        open.push_back(g);
     }
     return smaller;
 }
@@ -368,7 +389,6 @@ public:
         return NONE;
     }
 
-    std::size_t size() const { return indexes_.size(); }
     const GEOSGeometry* piece(std::size_t p) const { return GEOSGetGeometryN_r(geos(), area_, static_cast<int>(p)); }
 
 private:
@@ -399,6 +419,22 @@ Geometry pairwise_symmetric_difference(std::vector<Geometry> parts)
     return std::move(parts[0]);
 }
 
+// A mainland's pieces and the lakes placed in them as holes: what the
+// overlay of a mainland with many lakes builds, before it is made one
+// geometry (for further overlays) or rings (for the level).
+struct PlacedHoles {
+    Geometry largest;
+    std::vector<Geometry> set_areas;         // what the lakes are parts of
+    std::vector<const GEOSGeometry*> lakes;  // each polygon of the set areas
+    std::vector<int> piece;                  // the piece of largest holding each lake, or NONE
+};
+
+// The even-odd area of parts: an area, or for a mainland with many lakes the lakes placed in it.
+struct Difference {
+    Geometry area;
+    std::optional<PlacedHoles> placed;
+};
+
 // The even-odd area of rings that meet is their symmetric difference. The
 // largest part (a mainland) is overlaid once, with the parts that cross or
 // touch its edges; the parts that lie properly inside it and meet none of
@@ -407,20 +443,26 @@ Geometry pairwise_symmetric_difference(std::vector<Geometry> parts)
 // parts that meet each other are merged first, and what lies inside them (an
 // island in a lake) becomes a polygon of its own. The holes lie properly
 // inside their polygon and meet no other hole, so the area is valid as built.
-Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
+Difference difference_of(std::vector<Geometry> parts, int jobs)
 {
+    Difference difference;
     if (parts.empty())
-        return nullptr;
+        return difference;
     auto size = [](const Geometry& g) { return GEOSGetNumCoordinates_r(geos(), g.get()); };
     std::iter_swap(std::max_element(parts.begin(), parts.end(),
                                     [&](const Geometry& a, const Geometry& b) { return size(a) < size(b); }),
                    parts.end() - 1);
     Geometry largest = std::move(parts.back());
     parts.pop_back();
-    if (parts.empty())
-        return largest;
+    if (parts.empty()) {
+        difference.area = std::move(largest);
+        return difference;
+    }
     // A few hundred lakes are overlaid as they always were.
-    auto overlaid = [&] { return symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest); };
+    auto overlaid = [&] {
+        difference.area = symmetric_difference(pairwise_symmetric_difference(std::move(parts)), largest);
+        return std::move(difference);
+    };
     int type = GEOSGeomTypeId_r(geos(), largest.get());
     if (parts.size() < static_cast<std::size_t>(MANY_HOLES) || (type != GEOS_POLYGON && type != GEOS_MULTIPOLYGON))
         return overlaid();
@@ -465,38 +507,55 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
             crossing.push_back(std::move(areas[k].geometry));
     if (!crossing.empty())
         largest = symmetric_difference(pairwise_symmetric_difference(std::move(crossing)), largest);
-    if (hole_sets.empty())
-        return largest;
+    if (hole_sets.empty()) {
+        difference.area = std::move(largest);
+        return difference;
+    }
 
     // Each set's area (its members merged where they meet), then the piece
     // that holds each of its polygons, on all the jobs; the polygons are
     // placed in the sets' order.
-    std::vector<Geometry> set_areas(hole_sets.size());
+    PlacedHoles placed;
+    placed.set_areas.resize(hole_sets.size());
     parallel_for(hole_sets.size(), jobs, [&](std::size_t s) {
         std::vector<Geometry> members;
         for (std::size_t k : hole_sets[s])
             members.push_back(std::move(areas[k].geometry));
-        set_areas[s] = members.size() == 1 ? std::move(members[0]) : pairwise_symmetric_difference(std::move(members));
+        placed.set_areas[s] =
+            members.size() == 1 ? std::move(members[0]) : pairwise_symmetric_difference(std::move(members));
     });
-    std::vector<const GEOSGeometry*> hole_polygons;
-    for (const Geometry& hole : set_areas) {
+    for (const Geometry& hole : placed.set_areas) {
         if (!hole)
             continue;
         for (int h = 0, n = GEOSGetNumGeometries_r(geos(), hole.get()); h < n; ++h) {
             const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos(), hole.get(), h);
             if (GEOSGeomTypeId_r(geos(), polygon) == GEOS_POLYGON && !GEOSisEmpty_r(geos(), polygon))
-                hole_polygons.push_back(polygon);
+                placed.lakes.push_back(polygon);
         }
     }
     Pieces pieces(largest.get());
-    std::vector<int> holder(hole_polygons.size());
-    parallel_for(hole_polygons.size(), jobs, [&](std::size_t k) { holder[k] = pieces.holding(hole_polygons[k]); });
-    std::vector<std::vector<GEOSGeometry*>> holes(pieces.size());
+    placed.piece.resize(placed.lakes.size());
+    parallel_for(placed.lakes.size(), jobs, [&](std::size_t k) { placed.piece[k] = pieces.holding(placed.lakes[k]); });
+    for (std::size_t k = 0; k < placed.lakes.size(); ++k)
+        if (placed.piece[k] == Pieces::IN_DOUBT)
+            placed.piece[k] = pieces.holding_by_geos(placed.lakes[k]);
+    placed.largest = std::move(largest);
+    difference.placed = std::move(placed);
+    return difference;
+}
+
+// The placed lakes as one geometry: each piece with its own holes and then
+// its lakes, after the islands in the lakes.
+Geometry as_geometry(const PlacedHoles& placed)
+{
+    const GEOSGeometry* largest = placed.largest.get();
+    int count = GEOSGetNumGeometries_r(geos(), largest);
+    std::vector<std::vector<GEOSGeometry*>> holes(static_cast<std::size_t>(count));
     std::vector<GEOSGeometry*> polygons;
     std::vector<Geometry> unplaced;
-    for (std::size_t k = 0; k < hole_polygons.size(); ++k) {
-        const GEOSGeometry* polygon = hole_polygons[k];
-        int p = holder[k] == Pieces::IN_DOUBT ? pieces.holding_by_geos(polygon) : holder[k];
+    for (std::size_t k = 0; k < placed.lakes.size(); ++k) {
+        const GEOSGeometry* polygon = placed.lakes[k];
+        int p = placed.piece[k];
         if (p < 0) {
             unplaced.push_back(clone(polygon));
             continue;
@@ -505,9 +564,9 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
         for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
             polygons.push_back(polygon_of(GEOSGetInteriorRingN_r(geos(), polygon, r)).release());
     }
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        const GEOSGeometry* piece = pieces.piece(p);
-        std::vector<GEOSGeometry*>& rings = holes[p];
+    for (int p = 0; p < count; ++p) {
+        const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), largest, p);
+        std::vector<GEOSGeometry*>& rings = holes[static_cast<std::size_t>(p)];
         for (int h = GEOSGetNumInteriorRings_r(geos(), piece) - 1; h >= 0; --h)
             rings.insert(rings.begin(), clone(GEOSGetInteriorRingN_r(geos(), piece, h)).release());
         GEOSGeometry* shell = clone(GEOSGetExteriorRing_r(geos(), piece)).release();
@@ -523,6 +582,60 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
     if (!unplaced.empty())
         result = symmetric_difference(result, pairwise_symmetric_difference(std::move(unplaced)));
     return result;
+}
+
+// The same rings as as_geometry's, read on all the jobs without building it.
+Rings as_rings(const PlacedHoles& placed, int jobs)
+{
+    Rings out;
+    if (std::any_of(placed.piece.begin(), placed.piece.end(), [](int p) { return p < 0; })) {
+        Geometry area = as_geometry(placed);
+        append_geos_polygons(out, area.get(), jobs);
+        return out;
+    }
+    // Each lake's shell, oriented as a hole, and its islands, oriented as shells.
+    std::vector<Rings> shell(placed.lakes.size()), islands(placed.lakes.size());
+    parallel_for(placed.lakes.size(), jobs, [&](std::size_t k) {
+        const GEOSGeometry* polygon = placed.lakes[k];
+        append_geos_ring(shell[k], GEOSGetExteriorRing_r(geos(), polygon), true);
+        for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
+            append_geos_ring(islands[k], GEOSGetInteriorRingN_r(geos(), polygon, r), false);
+    });
+    for (Rings& rings : islands)
+        std::move(rings.begin(), rings.end(), std::back_inserter(out));
+    const GEOSGeometry* largest = placed.largest.get();
+    int count = GEOSGetNumGeometries_r(geos(), largest);
+    std::vector<std::vector<std::size_t>> lakes_of(static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < placed.lakes.size(); ++k)
+        lakes_of[static_cast<std::size_t>(placed.piece[k])].push_back(k);
+    for (int p = 0; p < count; ++p) {
+        const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), largest, p);
+        if (!append_geos_ring(out, GEOSGetExteriorRing_r(geos(), piece), false))
+            continue;
+        for (int h = 0, n = GEOSGetNumInteriorRings_r(geos(), piece); h < n; ++h)
+            append_geos_ring(out, GEOSGetInteriorRingN_r(geos(), piece, h), true);
+        for (std::size_t k : lakes_of[static_cast<std::size_t>(p)])
+            std::move(shell[k].begin(), shell[k].end(), std::back_inserter(out));
+    }
+    return out;
+}
+
+Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
+{
+    Difference difference = difference_of(std::move(parts), jobs);
+    return difference.placed ? as_geometry(*difference.placed) : std::move(difference.area);
+}
+
+// The even-odd area of parts, as rings.
+Rings symmetric_difference_rings(std::vector<Geometry> parts, int jobs)
+{
+    Difference difference = difference_of(std::move(parts), jobs);
+    if (difference.placed)
+        return as_rings(*difference.placed, jobs);
+    Rings out;
+    if (difference.area)
+        append_geos_polygons(out, difference.area.get(), jobs);
+    return out;
 }
 
 } // namespace
@@ -588,8 +701,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
             if (areas[member].geometry)
                 parts.push_back(std::move(areas[member].geometry));
         int inner_jobs = parts.size() >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
-        if (Geometry area = symmetric_difference(std::move(parts), inner_jobs))
-            append_geos_polygons(merged[overlays[k]], area.get());
+        merged[overlays[k]] = symmetric_difference_rings(std::move(parts), inner_jobs);
     });
 
     Rings normalized;
