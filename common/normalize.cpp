@@ -630,8 +630,13 @@ Geometry symmetric_difference(std::vector<Geometry> parts, int jobs)
 Rings symmetric_difference_rings(std::vector<Geometry> parts, int jobs)
 {
     Difference difference = difference_of(std::move(parts), jobs);
-    if (difference.placed)
-        return as_rings(*difference.placed, jobs);
+    if (difference.placed) {
+        Rings out = as_rings(*difference.placed, jobs);
+        // A continent's hundreds of thousands of lakes are freed on all the jobs too.
+        std::vector<Geometry>& lakes = difference.placed->set_areas;
+        parallel_for(lakes.size(), jobs, [&](std::size_t k) { lakes[k].reset(); });
+        return out;
+    }
     Rings out;
     if (difference.area)
         append_geos_polygons(out, difference.area.get(), jobs);
