@@ -485,9 +485,8 @@ Difference difference_of(std::vector<Geometry> parts, int jobs)
     }
     if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
         return overlaid();
-    std::vector<Area> areas;
-    for (Geometry& part : parts)
-        areas.push_back(measured(std::move(part)));
+    std::vector<Area> areas(parts.size());
+    parallel_for(parts.size(), jobs, [&](std::size_t k) { areas[k] = measured(std::move(parts[k])); });
     std::vector<std::vector<std::size_t>> sets = meeting_sets(areas, jobs);
     std::vector<std::vector<std::size_t>> hole_sets;
     std::vector<unsigned char> crosses(parts.size(), 0);
