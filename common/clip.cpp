@@ -1,5 +1,6 @@
 #include "clip.h"
 
+#include "area_index.h"
 #include "geos_rings.h"
 #include "parallel.h"
 #include "rectangle_clip.h"
@@ -9,8 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace {
+
+// Holes, and points of a polygon's outer ring, past which holes are placed by an index.
+constexpr std::size_t INDEXED_HOLES = 64;
 
 std::uint64_t point_hash(const Point& p)
 {
@@ -90,14 +95,29 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
     if (polygons.size() > 1)
         for (const auto& polygon : polygons)
             extents.push_back(ring_box(result[polygon.first]));
+    // A coast's many lakes are placed by an index of its outer ring, made when
+    // first asked, rather than each by a walk along all of it.
+    std::vector<std::unique_ptr<AreaIndex>> indexes(polygons.size());
+    auto holds = [&](std::size_t p, const std::vector<Point>& hole, const Point& inside) {
+        const std::vector<Point>& shell = result[polygons[p].first].points;
+        if (holes.size() >= INDEXED_HOLES && shell.size() >= INDEXED_HOLES) {
+            if (!indexes[p])
+                indexes[p] = std::make_unique<AreaIndex>(AreaIndex::RingList{&shell});
+            AreaIndex::Relation relation = indexes[p]->relation({&hole});
+            if (relation == AreaIndex::Relation::Inside)
+                return true;
+            if (relation == AreaIndex::Relation::Apart || relation == AreaIndex::Relation::Around)
+                return false;
+        }
+        return ring_contains(shell, inside.x, inside.y);
+    };
     for (std::size_t h : holes) {
         const std::vector<Point>& hole = rings[h].points;
         // The middle of an edge of a hole lies inside its polygon, off its edges.
         Point inside = (hole[0] + hole[1]) / 2.0;
         std::size_t holder = 0;
         for (std::size_t p = 0; p < polygons.size(); ++p)
-            if (polygons.size() == 1 || (extents[p].contains(inside) &&
-                                         ring_contains(result[polygons[p].first].points, inside.x, inside.y))) {
+            if (polygons.size() == 1 || (extents[p].contains(inside) && holds(p, hole, inside))) {
                 holder = p;
                 break;
             }

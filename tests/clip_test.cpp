@@ -126,6 +126,51 @@ TEST(Clip, HolesStayWithTheirShell)
     EXPECT_TRUE(clip(set, BBox(4.5, 5.5, 4.5, 5.5)).empty());
 }
 
+TEST(Clip, ACoastsManyLakesGoToThePieceThatHoldsThem)
+{
+    // An L with a square in its crook, joined beyond the box's east side: the
+    // box cuts them apart, and the square lies within the L's extent. Their
+    // sides have many points and they hold 75 lakes: enough for the lakes to
+    // be placed by an index.
+    const Points corners = {{2, 2},   {38, 2},  {38, 20}, {26, 20}, {26, 26}, {14, 26},
+                            {14, 14}, {34, 14}, {34, 8},  {8, 8},   {8, 28},  {2, 28}};
+    Points shell;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point &a = corners[i], &b = corners[(i + 1) % corners.size()];
+        int steps = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.2);
+        for (int k = 0; k < steps; ++k)
+            shell.push_back(a + (b - a) * (static_cast<double>(k) / steps));
+    }
+    std::vector<Points> rings = {shell};
+    auto lake = [&](double x, double y) { rings.push_back(box_points(x, x + 0.5, y, y + 0.5)); };
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 16; ++j)
+            lake(3 + 2 * i, 10 + j); // in the L's upright
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 2; ++j)
+            lake(10 + 2 * i, 3 + 2 * j); // in its foot
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            lake(15 + 2 * i, 15 + 2 * j); // in the square
+    Rings clipped = clip(normalized(rings), BBox(1, 29, 1, 29));
+    int polygons = 0, holes = 0;
+    const Ring* polygon = nullptr;
+    for (const Ring& ring : clipped) {
+        if (!ring.hole) {
+            polygon = &ring;
+            ++polygons;
+            continue;
+        }
+        ++holes;
+        ASSERT_NE(polygon, nullptr);
+        Point inside = (ring.points[0] + ring.points[1]) / 2.0;
+        EXPECT_TRUE(ring_contains(polygon->points, inside.x, inside.y));
+    }
+    EXPECT_EQ(polygons, 2);
+    EXPECT_EQ(holes, 75);
+    EXPECT_NEAR(covered_area(clipped), 27 * 6 + 6 * 20 + 12 * 12 + 3 * 6 - 75 * 0.25, 1e-9);
+}
+
 TEST(Clip, HolesTouchingAtAPointClipAgainLikeTheWhole)
 {
     // Two lakes meet at (5, 5) and both leave the box: GEOS joins the land
