@@ -23,7 +23,7 @@
 #    converted once into a FlatGeobuf in the cache): shoreextract on Europe
 #    against ogr2ogr reading and writing the same features, wavelace on those
 #    level files against GSHHS full's, and the checks of Tokyo, the Aegean, the
-#    fjords and Fiji.
+#    fjords and Fiji, each with its land against the source's.
 # The main figures go into a table, which a full run writes into the README
 # between its figure markers; --quick prints it only.
 set -euo pipefail
@@ -320,21 +320,30 @@ if [ -f "$lands" ]; then
         figure "the same cells from GSHHS full's level files" "$(last)"
     fi
     rm -rf "$dir"
-    # checked NAME COMMANDS: the commands run in a fresh folder, then wavecheck on what they wrote.
+    # checked NAME COMMANDS [area]: the commands run in a fresh folder, then
+    # wavecheck on what they wrote; with area, the level files' land is also
+    # held against the source's own, taken by GEOS alone.
     checked() {
         local name=$1 commands=$2 dir=$work/osm_$1
         mkdir -p "$dir"
         (cd "$dir" && eval "$commands" >/dev/null 2>&1 && { "$bin/wavecheck" -j "$jobs" >report.txt 2>/dev/null || true; })
         echo "  $name: $(tail -n 1 "$dir/report.txt")"
         figure "OpenStreetMap's land polygons, $name, checked" "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
+        if [ -n "${3:-}" ]; then
+            "$bin/bench/source_difference" "$lands" "$dir" >"$dir/area.txt" 2>&1 || true
+            echo "    $(cat "$dir/area.txt")"
+            figure "OpenStreetMap's land polygons, $name, land against the source's" "$(sed 's/.*, symmetric/symmetric/' "$dir/area.txt")"
+        fi
         rm -rf "$dir"
     }
-    for area in "tokyo 139.6 35.6 140.1 35.0" "aegean 22 41 28 35" "fjords 4 62 8 58" "antarctic 0 -80 10 -89.9"; do
-        read -r name cells <<<"$area"
-        checked "$name" "$bin/shoreextract -d $lands $cells && $bin/wavelace -j $jobs -d $cells"
+    # Antarctica's land goes on to the pole past the source's edge: its area is not the source's.
+    for area in "tokyo 139.6 35.6 140.1 35.0 area" "aegean 22 41 28 35 area" "fjords 4 62 8 58 area" "antarctic 0 -80 10 -89.9"; do
+        read -r name west north east south compare <<<"$area"
+        cells="$west $north $east $south"
+        checked "$name" "$bin/shoreextract -d $lands $cells && $bin/wavelace -j $jobs -d $cells" "${compare:-}"
     done
     checked "Fiji across 180" "$bin/shoreextract $lands 176 182 -20 -15 &&
-        $bin/wavelace -j $jobs 759 299 767 311 && $bin/wavelace -j $jobs 0 299 3 311"
+        $bin/wavelace -j $jobs 759 299 767 311 && $bin/wavelace -j $jobs 0 299 3 311" area
 else
     echo "  earth-lands-10m-*.tgz is not there: left out"
 fi
