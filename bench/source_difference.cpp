@@ -1,9 +1,9 @@
 // Holds level files against the vector source they were extracted from: the
 // source's land inside the box, taken by GEOS alone (each ring's even-odd
 // area clipped to the box, the pieces joined by the even-odd rule, as the
-// README says a source's rings are read, but for polygons whose outer ring
-// has no area in the box), against the even-odd area of the level files, and
-// the area of their symmetric difference.
+// README says a source's rings are read, each hole only within its own outer
+// ring), against the even-odd area of the level files, and the area of their
+// symmetric difference.
 //
 //   source_difference SOURCE LEVEL_DIR
 //
@@ -82,17 +82,25 @@ void add_rings(const OGRGeometry& geometry, double shift, const BBox& box, std::
 {
     switch (wkbFlatten(geometry.getGeometryType())) {
     case wkbPolygon: {
-        // A polygon lies within its outer ring: one whose outer ring has no
-        // area in the box has none there, whatever its holes (Africa's set
-        // holds lakes that lie in Anatolia) would make of the even-odd rule.
+        // A polygon lies within its outer ring, and its holes take water only
+        // from it (Africa's in OpenStreetMap's set holds lakes that lie in
+        // Anatolia, which the even-odd rule would cut out of Asia's land).
         const OGRPolygon& polygon = *geometry.toPolygon();
         Geometry shell = polygon.getExteriorRing() ? ring_in_box(*polygon.getExteriorRing(), shift, box) : nullptr;
         if (!shell || GEOSisEmpty_r(geos(), shell.get()))
             return;
+        // A hole is water only within its own outer ring.
+        Prepared prepared = checked(GEOSPrepare_r(geos(), shell.get()), "Prepare");
+        for (int k = 0; k < polygon.getNumInteriorRings(); ++k) {
+            Geometry piece = ring_in_box(*polygon.getInteriorRing(k), shift, box);
+            if (!piece || GEOSisEmpty_r(geos(), piece.get()) ||
+                !GEOSPreparedIntersects_r(geos(), prepared.get(), piece.get()))
+                continue;
+            if (!GEOSPreparedContainsProperly_r(geos(), prepared.get(), piece.get()))
+                piece = checked(GEOSIntersection_r(geos(), piece.get(), shell.get()), "Intersection");
+            pieces.push_back(std::move(piece));
+        }
         pieces.push_back(std::move(shell));
-        for (int k = 0; k < polygon.getNumInteriorRings(); ++k)
-            if (Geometry piece = ring_in_box(*polygon.getInteriorRing(k), shift, box))
-                pieces.push_back(std::move(piece));
         return;
     }
     case wkbMultiPolygon:

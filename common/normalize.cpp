@@ -318,6 +318,53 @@ std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::si
     return pieces;
 }
 
+// The rings of a polygon rings[first..end) made valid one by one, its holes
+// kept only where they lie within its outer ring: a hole beyond its outer
+// ring takes water from no land of its own, and by the even-odd rule would
+// cut a lake into another polygon's land (Africa's polygon in OpenStreetMap's
+// set holds lakes that lie in Anatolia).
+std::vector<Geometry> within_outer_ring(const Rings& rings, std::size_t first, std::size_t end, int jobs)
+{
+    std::size_t n = end - first;
+    int inner_jobs = n >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
+    std::vector<Geometry> pieces(n);
+    std::vector<Rings> repairs(n);
+    std::vector<unsigned char> repaired(n, 0);
+    parallel_for(n, inner_jobs, [&](std::size_t k) {
+        bool was_repaired = false;
+        pieces[k] = valid_ring(rings, first + k, was_repaired, repairs[k]);
+        repaired[k] = was_repaired;
+    });
+    std::vector<Geometry> kept;
+    if (!pieces[0])
+        return kept;
+    auto ring_list = [&](std::size_t k) {
+        AreaIndex::RingList list;
+        if (repaired[k])
+            for (const Ring& ring : repairs[k])
+                list.push_back(&ring.points);
+        else
+            list.push_back(&rings[first + k].points);
+        return list;
+    };
+    AreaIndex shell(ring_list(0));
+    std::vector<AreaIndex::Relation> relation(n, AreaIndex::Relation::Apart);
+    parallel_for(n - 1, inner_jobs, [&](std::size_t m) {
+        if (pieces[m + 1])
+            relation[m + 1] = shell.relation(ring_list(m + 1));
+    });
+    for (std::size_t k = 1; k < n; ++k) {
+        if (relation[k] == AreaIndex::Relation::Apart)
+            pieces[k] = nullptr;
+        else if (relation[k] != AreaIndex::Relation::Inside)
+            pieces[k] = checked(GEOSIntersection_r(geos(), pieces[k].get(), pieces[0].get()), "Intersection");
+    }
+    for (Geometry& piece : pieces)
+        if (piece && !GEOSisEmpty_r(geos(), piece.get()))
+            kept.push_back(std::move(piece));
+    return kept;
+}
+
 Geometry symmetric_difference(std::vector<Geometry> parts, int jobs = 1);
 
 Geometry symmetric_difference(const Geometry& a, const Geometry& b)
@@ -743,7 +790,7 @@ Rings repair_each_ring(Rings rings, int jobs)
             valid[g] = 1;
             return;
         }
-        for (const Geometry& piece : valid_rings(rings, first, end, jobs))
+        for (const Geometry& piece : within_outer_ring(rings, first, end, jobs))
             append_geos_polygons(repaired[g], piece.get());
     });
     Rings out;
