@@ -35,6 +35,24 @@ struct Edges {
         first.push_back(static_cast<std::uint32_t>(from.size()));
     }
 
+    // The same for rings held elsewhere.
+    void assign(const std::vector<const std::vector<Point>*>& loops)
+    {
+        from.clear();
+        to.clear();
+        loop.clear();
+        first.clear();
+        for (const std::vector<Point>* points : loops) {
+            first.push_back(static_cast<std::uint32_t>(from.size()));
+            for (std::size_t i = 0; i < points->size(); ++i) {
+                from.push_back((*points)[i]);
+                to.push_back((*points)[i + 1 < points->size() ? i + 1 : 0]);
+                loop.push_back(static_cast<std::uint32_t>(first.size() - 1));
+            }
+        }
+        first.push_back(static_cast<std::uint32_t>(from.size()));
+    }
+
     std::size_t size() const { return from.size(); }
 
     // Edges that follow each other in their loop share a point by construction.
@@ -376,9 +394,9 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
 // For each loop, the loops that hold it: an even-odd ray cast from the middle
 // of its first edge against the others' edges, found in strips across the
 // loops' heights; false when a point lies too near another loop to tell.
-bool holders(const std::vector<std::vector<Point>>& loops, const Edges& edges,
-             std::vector<std::vector<std::uint32_t>>& held)
+bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
 {
+    std::size_t loops = edges.first.size() - 1;
     double south = edges.from[0].y, north = south;
     for (const Point& p : edges.from) {
         south = std::min(south, p.y);
@@ -406,11 +424,11 @@ bool holders(const std::vector<std::vector<Point>>& loops, const Edges& edges,
             members[fill[s]++] = static_cast<std::uint32_t>(i);
     }
 
-    held.assign(loops.size(), {});
-    std::vector<unsigned char> odd(loops.size(), 0);
+    held.assign(loops, {});
+    std::vector<unsigned char> odd(loops, 0);
     std::vector<std::uint32_t> met;
-    for (std::uint32_t l = 0; l < loops.size(); ++l) {
-        Point q = (loops[l][0] + loops[l][1]) / 2.0;
+    for (std::uint32_t l = 0; l < loops; ++l) {
+        Point q = (edges.from[edges.first[l]] + edges.to[edges.first[l]]) / 2.0;
         std::size_t s = strip(q.y);
         met.clear();
         for (std::size_t k = start[s]; k < start[s + 1]; ++k) {
@@ -443,7 +461,7 @@ bool nest(const std::vector<std::vector<Point>>& loops, const Edges& edges,
           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, Rings& out)
 {
     std::vector<std::vector<std::uint32_t>> held;
-    if (!holders(loops, edges, held))
+    if (!holders(edges, held))
         return false;
     std::size_t k = loops.size();
     std::vector<std::uint32_t> polygon(k);
@@ -575,4 +593,52 @@ Untangling untangle(const std::vector<Point>& points)
         result.shape = RingShape::Untangled;
     }
     return result;
+}
+
+bool meet_only_at_vertices(const std::vector<const std::vector<Point>*>& rings)
+{
+    for (const std::vector<Point>* ring : rings)
+        if (ring->size() < 3)
+            return false;
+    thread_local Edges edges;
+    edges.assign(rings);
+    bool shared = false;
+    std::vector<Crossing> crossings;
+    if (!find_crossings(edges, shared, crossings) || !crossings.empty())
+        return false;
+    // Two rings through one vertex must touch there, not cross.
+    if (shared) {
+        std::vector<std::uint32_t> order(edges.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const Point &p = edges.from[a], &q = edges.from[b];
+            return p.x != q.x ? p.x < q.x : p.y < q.y;
+        });
+        auto before = [&](std::uint32_t e) {
+            std::uint32_t l = edges.loop[e];
+            return edges.from[e == edges.first[l] ? edges.first[l + 1] - 1 : e - 1];
+        };
+        for (std::size_t k = 0; k + 1 < order.size();) {
+            std::size_t end = k + 1;
+            while (end < order.size() && edges.from[order[end]] == edges.from[order[k]])
+                ++end;
+            if (end - k > 2)
+                return false;
+            if (end - k == 2) {
+                std::uint32_t i = order[k], j = order[k + 1];
+                if (edges.loop[i] == edges.loop[j])
+                    return false;
+                const Point& v = edges.from[i];
+                int in = inside_turn(v, before(i), edges.to[i], before(j));
+                int out = inside_turn(v, before(i), edges.to[i], edges.to[j]);
+                if (in < 0 || out < 0 || in != out)
+                    return false;
+            }
+            k = end;
+        }
+    }
+    std::vector<std::vector<std::uint32_t>> held;
+    if (!holders(edges, held))
+        return false;
+    return std::all_of(held.begin(), held.end(), [](const std::vector<std::uint32_t>& h) { return h.empty(); });
 }

@@ -30,3 +30,10 @@ struct Untangling {
 // cannot prove (a contact that is not a proper crossing, a result that would
 // not be valid) comes out Unsure, for GEOS to decide.
 Untangling untangle(const std::vector<Point>& ring);
+
+// Whether simple rings meet each other only at vertices they share, each
+// leaving it its own way, and none lies inside another: then their even-odd
+// area is the rings as they are (the pieces of a level file that touch, a
+// continent's and its islands'), with no overlay. False also wherever that is
+// in doubt: a vertex on another's edge, a ring passing a point twice.
+bool meet_only_at_vertices(const std::vector<const std::vector<Point>*>& rings);
