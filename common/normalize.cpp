@@ -746,24 +746,20 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     for (std::size_t g = 0; g < areas.size(); ++g)
         if (members[g].size() > 1 || (members[g].size() == 1 && repaired[g]))
             overlays.push_back(g);
-    // Rings that only touch (the pieces of a level file written by a clip, a
-    // continent's and the islands that share a vertex with it) are their
-    // even-odd area as they are, with no overlay.
-    auto only_touching = [&](const std::vector<std::size_t>& set) {
+    // Rings that only touch (the pieces of a level file: a continent's, the
+    // islands and lakes that share a vertex with it) are nested without an overlay.
+    auto touching = [&](const std::vector<std::size_t>& set, Rings& out) {
         AreaIndex::RingList list;
         for (std::size_t member : set) {
             if (repaired[member] || ranges[member].second != ranges[member].first + 1 || !areas[member].geometry)
                 return false;
             list.push_back(&rings[ranges[member].first].points);
         }
-        return set.size() > 1 && meet_only_at_vertices(list);
+        return set.size() > 1 && untangle_touching(list, out);
     };
-    std::vector<unsigned char> as_they_are(areas.size(), 0);
     parallel_for(overlays.size(), jobs, [&](std::size_t k) {
-        if (shortcuts.untangle && only_touching(members[overlays[k]])) {
-            as_they_are[overlays[k]] = 1;
+        if (shortcuts.untangle && touching(members[overlays[k]], merged[overlays[k]]))
             return;
-        }
         std::vector<Geometry> parts;
         for (std::size_t member : members[overlays[k]])
             if (areas[member].geometry)
@@ -780,11 +776,6 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         if (group.size() == 1 && !repaired[g]) {
             for (std::size_t i = ranges[g].first; i < ranges[g].second; ++i)
                 normalized.push_back(std::move(rings[i]));
-            continue;
-        }
-        if (as_they_are[g]) {
-            for (std::size_t member : group)
-                normalized.push_back(std::move(rings[ranges[member].first]));
             continue;
         }
         std::move(merged[g].begin(), merged[g].end(), std::back_inserter(normalized));

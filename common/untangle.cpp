@@ -457,7 +457,7 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
 
 // The ring groups of loops that cross nowhere, from their nesting; false when
 // a polygon's rings touch in a cycle, which would cut its interior apart.
-bool nest(const std::vector<std::vector<Point>>& loops, const Edges& edges,
+bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edges,
           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, Rings& out)
 {
     std::vector<std::vector<std::uint32_t>> held;
@@ -497,10 +497,10 @@ bool nest(const std::vector<std::vector<Point>>& loops, const Edges& edges,
     for (std::uint32_t l = 0; l < k; ++l) {
         if (polygon[l] != l)
             continue;
-        if (!append_oriented(out, loops[l], false))
+        if (!append_oriented(out, *loops[l], false))
             return false;
         for (std::uint32_t h : holes[l])
-            if (!append_oriented(out, loops[h], true))
+            if (!append_oriented(out, *loops[h], true))
                 return false;
     }
     return true;
@@ -563,7 +563,10 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
             return result;
     if (!find_crossings(edges, repeats, left) || !left.empty())
         return result;
-    if (!nest(loops, edges, touches, result.rings)) {
+    std::vector<const std::vector<Point>*> loop_list;
+    for (const std::vector<Point>& loop : loops)
+        loop_list.push_back(&loop);
+    if (!nest(loop_list, edges, touches, result.rings)) {
         result.rings.clear();
         return result;
     }
@@ -595,7 +598,7 @@ Untangling untangle(const std::vector<Point>& points)
     return result;
 }
 
-bool meet_only_at_vertices(const std::vector<const std::vector<Point>*>& rings)
+bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Rings& out)
 {
     for (const std::vector<Point>* ring : rings)
         if (ring->size() < 3)
@@ -607,6 +610,7 @@ bool meet_only_at_vertices(const std::vector<const std::vector<Point>*>& rings)
     if (!find_crossings(edges, shared, crossings) || !crossings.empty())
         return false;
     // Two rings through one vertex must touch there, not cross.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
     if (shared) {
         std::vector<std::uint32_t> order(edges.size());
         std::iota(order.begin(), order.end(), 0);
@@ -633,12 +637,14 @@ bool meet_only_at_vertices(const std::vector<const std::vector<Point>*>& rings)
                 int out = inside_turn(v, before(i), edges.to[i], edges.to[j]);
                 if (in < 0 || out < 0 || in != out)
                     return false;
+                touches.emplace_back(edges.loop[i], edges.loop[j]);
             }
             k = end;
         }
     }
-    std::vector<std::vector<std::uint32_t>> held;
-    if (!holders(edges, held))
+    if (!nest(rings, edges, touches, out)) {
+        out.clear();
         return false;
-    return std::all_of(held.begin(), held.end(), [](const std::vector<std::uint32_t>& h) { return h.empty(); });
+    }
+    return true;
 }

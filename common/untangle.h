@@ -31,9 +31,10 @@ struct Untangling {
 // not be valid) comes out Unsure, for GEOS to decide.
 Untangling untangle(const std::vector<Point>& ring);
 
-// Whether simple rings meet each other only at vertices they share, each
-// leaving it its own way, and none lies inside another: then their even-odd
-// area is the rings as they are (the pieces of a level file that touch, a
-// continent's and its islands'), with no overlay. False also wherever that is
-// in doubt: a vertex on another's edge, a ring passing a point twice.
-bool meet_only_at_vertices(const std::vector<const std::vector<Point>*>& rings);
+// Simple rings that cross nowhere and meet each other only at vertices they
+// share, each leaving it its own way, given in out as the shells and holes of
+// their even-odd area (the pieces of a level file that touch: a continent's,
+// the islands and lakes that share a vertex with it), with no overlay. False
+// wherever that is in doubt: a vertex on another's edge, a ring passing a
+// point twice, three rings through one point, rings that touch in a cycle.
+bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Rings& out);

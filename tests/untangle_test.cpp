@@ -165,38 +165,49 @@ TEST(Untangle, LongRingWithFewTwists)
     expect_same_as_geos(ring, untangled);
 }
 
-TEST(Untangle, RingsThatOnlyTouchAtVerticesAreTheirAreaAsTheyAre)
+TEST(Untangle, RingsThatOnlyTouchAtVerticesAreNestedWithoutAnOverlay)
 {
     struct TouchCase {
         const char* name;
         std::vector<Points> rings;
-        bool as_they_are;
+        double area; // 0: not taken
     };
     // A ring through two corners of the square, inside it from one to the other
     // and outside it on the way back, starting where neither's first edge lies in the other.
     const Points through_corner = {{3, 3}, {-1, 3}, {-1, -0.5}, {0, 0}, {1.8, 0.2}, {2, 2}};
     const TouchCase cases[] = {
-        {"two squares sharing a corner", {box_points(0, 2, 0, 2), box_points(2, 4, 2, 4)}, true},
+        {"two squares sharing a corner", {box_points(0, 2, 0, 2), box_points(2, 4, 2, 4)}, 8},
         {"a continent and islands at two of its corners",
-         {box_points(0, 2, 0, 2), box_points(2, 3, 2, 3), box_points(-1, 0, -1, 0)}, true},
-        {"apart", {box_points(0, 1, 0, 1), box_points(2, 3, 0, 1)}, true},
-        {"crossing", {box_points(0, 2, 0, 2), box_points(1, 3, 1, 3)}, false},
-        {"one inside the other", {box_points(0, 4, 0, 4), box_points(1, 2, 1, 2)}, false},
-        {"inside, sharing a corner", {box_points(0, 4, 0, 4), box_points(0, 2, 0, 2)}, false},
-        {"sharing a side", {box_points(0, 2, 0, 2), box_points(2, 4, 0, 2)}, false},
-        {"a corner on the other's side", {box_points(0, 2, 0, 2), {{2, 1}, {3, 0}, {3, 2}}}, false},
-        {"crossing at a shared vertex", {box_points(0, 2, 0, 2), through_corner}, false},
+         {box_points(0, 2, 0, 2), box_points(2, 3, 2, 3), box_points(-1, 0, -1, 0)}, 6},
+        {"apart", {box_points(0, 1, 0, 1), box_points(2, 3, 0, 1)}, 2},
+        {"a lake touching its coast at a vertex", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}}, {{0, 2}, {2, 1}, {2, 3}}},
+         16 - 2},
+        {"a lake inside, apart from its coast", {box_points(0, 4, 0, 4), box_points(1, 2, 1, 2)}, 16 - 1},
+        {"crossing", {box_points(0, 2, 0, 2), box_points(1, 3, 1, 3)}, 0},
+        {"a lake touching its coast at two vertices, cutting the land apart",
+         {{{0, 0}, {4, 0}, {4, 2}, {4, 4}, {0, 4}, {0, 2}}, {{0, 2}, {2, 1}, {4, 2}, {2, 3}}}, 0},
+        {"sharing a side", {box_points(0, 2, 0, 2), box_points(2, 4, 0, 2)}, 0},
+        {"a corner on the other's side", {box_points(0, 2, 0, 2), {{2, 1}, {3, 0}, {3, 2}}}, 0},
+        {"crossing at a shared vertex", {box_points(0, 2, 0, 2), through_corner}, 0},
         {"three through one vertex", {box_points(0, 2, 0, 2), box_points(2, 4, 2, 4), {{2, 2}, {3, 1}, {4, 1}}},
-         false},
+         0},
         {"a ring passing a point twice", {box_points(5, 6, 5, 6), {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}},
-         false},
+         0},
     };
     for (const TouchCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<const std::vector<Point>*> list;
         for (const Points& ring : c.rings)
             list.push_back(&ring);
-        EXPECT_EQ(meet_only_at_vertices(list), c.as_they_are);
+        Rings out;
+        ASSERT_EQ(untangle_touching(list, out), c.area != 0);
+        if (c.area != 0) {
+            EXPECT_NEAR(covered_area(out), c.area, 1e-12);
+            // Shells run counter-clockwise and holes clockwise, each hole after its shell.
+            for (const Ring& ring : out)
+                EXPECT_EQ(signed_area2(ring.points) > 0, !ring.hole);
+            EXPECT_FALSE(out[0].hole);
+        }
     }
 }
 

@@ -2059,9 +2059,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
+		LWMPoint 68, 132
 		LWMPoint 127, 69
 		LWMPoint 127, 132
-		LWMPoint 68, 132
 	LWMDataAreaDrawPolygons 2, 3, 1, 2, 26
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -2069,9 +2069,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 127, 206
 		LWMPoint 127, 133
 		LWMPoint 195, 133
+		LWMPoint 127, 206
 	LWMDataAreaDrawPolygons 1, 3, 1, 2, 29
 	LWMPoly2 8, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -2118,9 +2118,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
+		LWMPoint 160, 132
 		LWMPoint 254, 132
 		LWMPoint 254, 234
-		LWMPoint 160, 132
 	LWMDataAreaDrawPolygons 1, 3, 1, 3, 16
 	LWMPoly2 8, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3027,9 +3027,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 187, 199
 		LWMPoint 97, 199
 		LWMPoint 127, 159
+		LWMPoint 187, 199
 	LWMDataAreaDrawPolygons 2, 3, 1, 8, 5
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3037,9 +3037,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 127, 103
 		LWMPoint 127, 52
 		LWMPoint 173, 103
+		LWMPoint 127, 103
 	LWMDataAreaDrawPolygons 2, 3, 1, 8, 8
 	LWMPoly2 3, 0, 1, -9999, 0
 		LWMPoint 10, 255
@@ -4018,10 +4018,6 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 14, 10
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 38, 0
-		LWMPoint 0, 0
-		LWMPoint 0, 46
 	LWMPoly2 8, 0, 1, -9999, 0
 		LWMPoint 255, 255
 		LWMPoint 255, 0
@@ -4031,6 +4027,10 @@ LWMDataStart_0 label word
 		LWMPoint 127, 203
 		LWMPoint 0, 87
 		LWMPoint 0, 255
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 38, 0
+		LWMPoint 0, 0
+		LWMPoint 0, 46
 	LWMDataAreaDrawPolygons 1, 3, 1, 14, 12
 	LWMPoly2 7, 0, 1, -9999, 0
 		LWMPoint 101, 255
@@ -4691,9 +4691,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 127, 164
 		LWMPoint 127, 128
 		LWMPoint 160, 164
+		LWMPoint 127, 164
 	LWMDataAreaDrawPolygons 1, 3, 1, 26, 22
 	LWMPoly2 10, 0, 1, -9999, 0
 		LWMPoint 79, 255
@@ -5060,9 +5060,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 127, 205
 		LWMPoint 59, 132
 		LWMPoint 127, 132
+		LWMPoint 127, 205
 	LWMDataAreaDrawPolygons 2, 3, 1, 29, 23
 	LWMPoly2 7, 0, 1, -9999, 0
 		LWMPoint 60, 255
@@ -5073,9 +5073,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 127, 158
 		LWMPoint 45, 68
 		LWMPoint 127, 68
+		LWMPoint 127, 158
 	LWMDataAreaDrawPolygons 2, 3, 1, 29, 24
 	LWMPoly2 6, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -5185,9 +5185,9 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMPoly2 3, 0, 0, -9999, 0
-		LWMPoint 254, 68
 		LWMPoint 206, 68
 		LWMPoint 254, 18
+		LWMPoint 254, 68
 	LWMDataAreaDrawPolygons 1, 3, 1, 30, 26
 	LWMPoly2 7, 0, 1, -9999, 0
 		LWMPoint 255, 255

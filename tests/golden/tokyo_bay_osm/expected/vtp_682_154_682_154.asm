@@ -3412,12 +3412,6 @@ VTPDataStart_0 label word
 			VTPWidePoint 9455, 0, 4217, 0
 			VTPWidePoint 9583, 0, 4080, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 4539, 1, 11673, 0
-			VTPWidePointWidth 80
-			VTPWidePoint 4717, 0, 11479, 0
-			VTPWidePoint 4717, 0, 11673, 0
-			VTPWidePoint 4539, 0, 11673, 0
-		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 11220, 1, 4217, 0
 			VTPWidePointWidth 80
 			VTPWidePoint 11454, 0, 4217, 0
@@ -3443,13 +3437,13 @@ VTPDataStart_0 label word
 			VTPWidePoint 7012, 0, 4631, 0
 			VTPWidePoint 6868, 0, 4631, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 7395, 1, 4146, 0
+			VTPWidePoint 7324, 1, 4217, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 7395, 0, 4146, 0
 			VTPWidePoint 7395, 0, 4217, 0
 			VTPWidePoint 7490, 0, 4217, 0
 			VTPWidePoint 7395, 0, 4318, 0
 			VTPWidePoint 7324, 0, 4217, 0
-			VTPWidePoint 7395, 0, 4146, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 5865, 1, 4167, 0
 			VTPWidePointWidth 80
@@ -3463,12 +3457,12 @@ VTPDataStart_0 label word
 			VTPWidePoint 11984, 0, 5871, 0
 			VTPWidePoint 11918, 0, 5871, 0
 		VTPPolyMethod2 5, 1, 0
-			VTPWidePoint 7126, 1, 6285, 0
+			VTPWidePoint 6926, 1, 6285, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 7012, 0, 6387, 0
-			VTPWidePoint 6926, 0, 6285, 0
 			VTPWidePoint 7012, 0, 6170, 0
 			VTPWidePoint 7126, 0, 6285, 0
+			VTPWidePoint 7012, 0, 6387, 0
+			VTPWidePoint 6926, 0, 6285, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 11984, 1, 6285, 0
 			VTPWidePointWidth 80
@@ -3495,13 +3489,13 @@ VTPDataStart_0 label word
 			VTPWidePoint 7395, 0, 6285, 0
 			VTPWidePoint 7395, 0, 6110, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 7012, 1, 5385, 0
+			VTPWidePoint 6906, 1, 5458, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 7012, 0, 5385, 0
 			VTPWidePoint 7249, 0, 5458, 0
 			VTPWidePoint 7012, 0, 5458, 0
 			VTPWidePoint 7012, 0, 5620, 0
 			VTPWidePoint 6906, 0, 5458, 0
-			VTPWidePoint 7012, 0, 5385, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 7541, 1, 5458, 0
 			VTPWidePointWidth 80
@@ -3551,14 +3545,14 @@ VTPDataStart_0 label word
 			VTPWidePoint 11602, 0, 7209, 0
 			VTPWidePoint 11512, 0, 7113, 0
 		VTPPolyMethod2 7, 1, 0
-			VTPWidePoint 7777, 1, 6524, 0
+			VTPWidePoint 7630, 1, 6699, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 7667, 0, 6655, 0
+			VTPWidePoint 7777, 0, 6524, 0
 			VTPWidePoint 7777, 0, 6699, 0
 			VTPWidePoint 7861, 0, 6699, 0
 			VTPWidePoint 7777, 0, 6833, 0
 			VTPWidePoint 7630, 0, 6699, 0
-			VTPWidePoint 7667, 0, 6655, 0
-			VTPWidePoint 7777, 0, 6524, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 11500, 1, 6699, 0
 			VTPWidePointWidth 80
@@ -3585,13 +3579,13 @@ VTPDataStart_0 label word
 			VTPWidePoint 8924, 0, 7941, 0
 			VTPWidePoint 8857, 0, 7941, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 8356, 1, 7941, 0
+			VTPWidePoint 8010, 1, 7941, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 8160, 0, 8120, 0
-			VTPWidePoint 8010, 0, 7941, 0
 			VTPWidePoint 8085, 0, 7842, 0
 			VTPWidePoint 8160, 0, 7743, 0
 			VTPWidePoint 8356, 0, 7941, 0
+			VTPWidePoint 8160, 0, 8120, 0
+			VTPWidePoint 8010, 0, 7941, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 10762, 1, 8355, 0
 			VTPWidePointWidth 80
@@ -3599,17 +3593,17 @@ VTPDataStart_0 label word
 			VTPWidePoint 10837, 0, 8437, 0
 			VTPWidePoint 10762, 0, 8355, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 11220, 1, 8406, 0
+			VTPWidePoint 11172, 1, 8355, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 11172, 0, 8355, 0
 			VTPWidePoint 11220, 0, 8355, 0
 			VTPWidePoint 11220, 0, 8406, 0
+			VTPWidePoint 11172, 0, 8355, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 11220, 1, 7996, 0
+			VTPWidePoint 11174, 1, 7941, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 11174, 0, 7941, 0
 			VTPWidePoint 11287, 0, 7941, 0
 			VTPWidePoint 11220, 0, 7996, 0
+			VTPWidePoint 11174, 0, 7941, 0
 		VTPPolyMethod2 7, 1, 0
 			VTPWidePoint 7395, 1, 8204, 0
 			VTPWidePointWidth 80
@@ -3620,60 +3614,60 @@ VTPDataStart_0 label word
 			VTPWidePoint 7395, 0, 8355, 0
 			VTPWidePoint 7395, 0, 8204, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 7395, 1, 7941, 0
+			VTPWidePoint 7395, 1, 7839, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 7395, 0, 7839, 0
 			VTPWidePoint 7489, 0, 7941, 0
 			VTPWidePoint 7395, 0, 7941, 0
+			VTPWidePoint 7395, 0, 7839, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 11602, 1, 7600, 0
+			VTPWidePoint 11534, 1, 7527, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 11534, 0, 7527, 0
 			VTPWidePoint 11602, 0, 7527, 0
 			VTPWidePoint 11602, 0, 7600, 0
+			VTPWidePoint 11534, 0, 7527, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 5099, 1, 5871, 0
+			VTPWidePoint 4896, 1, 5871, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 4896, 0, 5871, 0
 			VTPWidePoint 5099, 0, 5652, 0
 			VTPWidePoint 5099, 0, 5871, 0
+			VTPWidePoint 4896, 0, 5871, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 6247, 1, 5458, 0
+			VTPWidePoint 6247, 1, 5407, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6247, 0, 5407, 0
 			VTPWidePoint 6293, 0, 5458, 0
 			VTPWidePoint 6247, 0, 5458, 0
+			VTPWidePoint 6247, 0, 5407, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 7132, 1, 5044, 0
+			VTPWidePoint 6872, 1, 5044, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6872, 0, 5044, 0
 			VTPWidePoint 7012, 0, 4911, 0
 			VTPWidePoint 7132, 0, 5044, 0
+			VTPWidePoint 6872, 0, 5044, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 6307, 1, 5044, 0
+			VTPWidePoint 6217, 1, 5044, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6217, 0, 5044, 0
 			VTPWidePoint 6247, 0, 5004, 0
 			VTPWidePoint 6307, 0, 5044, 0
+			VTPWidePoint 6217, 0, 5044, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 6247, 1, 7113, 0
+			VTPWidePoint 6117, 1, 7113, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6117, 0, 7113, 0
 			VTPWidePoint 6247, 0, 6972, 0
 			VTPWidePoint 6247, 0, 7113, 0
+			VTPWidePoint 6117, 0, 7113, 0
 		VTPPolyMethod2 5, 1, 0
-			VTPWidePoint 5865, 1, 6516, 0
+			VTPWidePoint 5651, 1, 6285, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 5758, 0, 6401, 0
-			VTPWidePoint 5651, 0, 6285, 0
 			VTPWidePoint 5865, 0, 6285, 0
 			VTPWidePoint 5865, 0, 6516, 0
+			VTPWidePoint 5758, 0, 6401, 0
+			VTPWidePoint 5651, 0, 6285, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 5865, 1, 6750, 0
+			VTPWidePoint 5818, 1, 6699, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 5818, 0, 6699, 0
 			VTPWidePoint 5865, 0, 6699, 0
 			VTPWidePoint 5865, 0, 6750, 0
+			VTPWidePoint 5818, 0, 6699, 0
 		VTPPolyMethod2 7, 1, 0
 			VTPWidePoint 5300, 1, 6285, 0
 			VTPWidePointWidth 80
@@ -3684,14 +3678,14 @@ VTPDataStart_0 label word
 			VTPWidePoint 5369, 0, 6360, 0
 			VTPWidePoint 5300, 0, 6285, 0
 		VTPPolyMethod2 7, 1, 0
-			VTPWidePoint 6371, 1, 6285, 0
+			VTPWidePoint 6247, 1, 6245, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 6371, 0, 6285, 0
 			VTPWidePoint 6247, 0, 6436, 0
 			VTPWidePoint 6122, 0, 6370, 0
 			VTPWidePoint 5960, 0, 6285, 0
 			VTPWidePoint 6247, 0, 6285, 0
 			VTPWidePoint 6247, 0, 6245, 0
-			VTPWidePoint 6371, 0, 6285, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 4950, 1, 6285, 0
 			VTPWidePointWidth 80
@@ -3705,22 +3699,22 @@ VTPDataStart_0 label word
 			VTPWidePoint 6629, 0, 5871, 0
 			VTPWidePoint 6547, 0, 5871, 0
 		VTPPolyMethod2 5, 1, 0
-			VTPWidePoint 4717, 1, 5871, 0
+			VTPWidePoint 4524, 1, 5871, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 4524, 0, 5871, 0
 			VTPWidePoint 4572, 0, 5819, 0
 			VTPWidePoint 4717, 0, 5662, 0
 			VTPWidePoint 4717, 0, 5871, 0
+			VTPWidePoint 4524, 0, 5871, 0
 		VTPPolyMethod2 8, 1, 0
-			VTPWidePoint 5796, 1, 7527, 0
+			VTPWidePoint 5865, 1, 7456, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 5865, 0, 7456, 0
 			VTPWidePoint 5865, 0, 7326, 0
 			VTPWidePoint 5999, 0, 7527, 0
 			VTPWidePoint 5865, 0, 7663, 0
 			VTPWidePoint 5858, 0, 7654, 0
 			VTPWidePoint 5755, 0, 7527, 0
 			VTPWidePoint 5796, 0, 7527, 0
+			VTPWidePoint 5865, 0, 7456, 0
 		VTPPolyMethod2 9, 1, 0
 			VTPWidePoint 6795, 1, 7941, 0
 			VTPWidePointWidth 80
@@ -3733,44 +3727,40 @@ VTPDataStart_0 label word
 			VTPWidePoint 6718, 0, 8304, 0
 			VTPWidePoint 6795, 0, 7941, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 6247, 1, 8031, 0
+			VTPWidePoint 6247, 1, 7870, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6247, 0, 7870, 0
 			VTPWidePoint 6316, 0, 7941, 0
 			VTPWidePoint 6247, 0, 8031, 0
+			VTPWidePoint 6247, 0, 7870, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 5482, 1, 7833, 0
+			VTPWidePoint 5403, 1, 7941, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 5482, 0, 7833, 0
 			VTPWidePoint 5482, 0, 8019, 0
 			VTPWidePoint 5403, 0, 7941, 0
-			VTPWidePoint 5482, 0, 7833, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 5099, 1, 8203, 0
+			VTPWidePoint 5037, 1, 8355, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 5099, 0, 8203, 0
 			VTPWidePoint 5245, 0, 8279, 0
 			VTPWidePoint 5390, 0, 8355, 0
 			VTPWidePoint 5214, 0, 8355, 0
 			VTPWidePoint 5037, 0, 8355, 0
-			VTPWidePoint 5099, 0, 8203, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 5099, 1, 7527, 0
+			VTPWidePoint 5005, 1, 7527, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 5099, 0, 7527, 0
 			VTPWidePoint 5099, 0, 7629, 0
 			VTPWidePoint 5005, 0, 7527, 0
-			VTPWidePoint 5099, 0, 7527, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 4717, 1, 7464, 0
+			VTPWidePoint 4658, 1, 7527, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 4717, 0, 7464, 0
 			VTPWidePoint 4717, 0, 7527, 0
 			VTPWidePoint 4658, 0, 7527, 0
-			VTPWidePoint 4717, 0, 7464, 0
 		VTPPolyMethod2 15, 1, 0
-			VTPWidePoint 6629, 1, 7305, 0
+			VTPWidePoint 6339, 1, 6751, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6582, 0, 7157, 0
-			VTPWidePoint 6478, 0, 7113, 0
-			VTPWidePoint 6383, 0, 6864, 0
-			VTPWidePoint 6339, 0, 6751, 0
 			VTPWidePoint 6484, 0, 6836, 0
 			VTPWidePoint 6629, 0, 6921, 0
 			VTPWidePoint 6723, 0, 7000, 0
@@ -3781,6 +3771,10 @@ VTPDataStart_0 label word
 			VTPWidePoint 6868, 0, 7416, 0
 			VTPWidePoint 6821, 0, 7393, 0
 			VTPWidePoint 6629, 0, 7305, 0
+			VTPWidePoint 6582, 0, 7157, 0
+			VTPWidePoint 6478, 0, 7113, 0
+			VTPWidePoint 6383, 0, 6864, 0
+			VTPWidePoint 6339, 0, 6751, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 8160, 1, 9184, 0
 			VTPWidePointWidth 80
@@ -3795,13 +3789,13 @@ VTPDataStart_0 label word
 			VTPWidePoint 8160, 0, 9053, 0
 			VTPWidePoint 8160, 0, 9184, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 10454, 1, 9095, 0
+			VTPWidePoint 10352, 1, 9184, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 10454, 0, 9095, 0
 			VTPWidePoint 10488, 0, 9140, 0
 			VTPWidePoint 10522, 0, 9184, 0
 			VTPWidePoint 10454, 0, 9276, 0
 			VTPWidePoint 10352, 0, 9184, 0
-			VTPWidePoint 10454, 0, 9095, 0
 		VTPPolyMethod2 11, 1, 0
 			VTPWidePoint 6247, 1, 8654, 0
 			VTPWidePointWidth 80
@@ -3823,15 +3817,8 @@ VTPDataStart_0 label word
 			VTPWidePoint 5099, 0, 9184, 0
 			VTPWidePoint 5099, 0, 9084, 0
 		VTPPolyMethod2 15, 1, 0
-			VTPWidePoint 5901, 1, 9184, 0
+			VTPWidePoint 5760, 1, 8355, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 5865, 0, 9184, 0
-			VTPWidePoint 5865, 0, 9274, 0
-			VTPWidePoint 5759, 0, 9184, 0
-			VTPWidePoint 5694, 0, 8977, 0
-			VTPWidePoint 5759, 0, 8770, 0
-			VTPWidePoint 5759, 0, 8563, 0
-			VTPWidePoint 5760, 0, 8355, 0
 			VTPWidePoint 5865, 0, 8214, 0
 			VTPWidePoint 6049, 0, 8355, 0
 			VTPWidePoint 5865, 0, 8355, 0
@@ -3839,6 +3826,13 @@ VTPDataStart_0 label word
 			VTPWidePoint 5979, 0, 8770, 0
 			VTPWidePoint 5940, 0, 8977, 0
 			VTPWidePoint 5901, 0, 9184, 0
+			VTPWidePoint 5865, 0, 9184, 0
+			VTPWidePoint 5865, 0, 9274, 0
+			VTPWidePoint 5759, 0, 9184, 0
+			VTPWidePoint 5694, 0, 8977, 0
+			VTPWidePoint 5759, 0, 8770, 0
+			VTPWidePoint 5759, 0, 8563, 0
+			VTPWidePoint 5760, 0, 8355, 0
 		VTPPolyMethod2 4, 1, 0
 			VTPWidePoint 10396, 1, 8770, 0
 			VTPWidePointWidth 80
@@ -3846,79 +3840,85 @@ VTPDataStart_0 label word
 			VTPWidePoint 10454, 0, 8770, 0
 			VTPWidePoint 10396, 0, 8770, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 6629, 1, 8729, 0
+			VTPWidePoint 6563, 1, 8355, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6596, 0, 8542, 0
-			VTPWidePoint 6563, 0, 8355, 0
 			VTPWidePoint 6629, 0, 8284, 0
 			VTPWidePoint 6629, 0, 8507, 0
 			VTPWidePoint 6629, 0, 8729, 0
+			VTPWidePoint 6596, 0, 8542, 0
+			VTPWidePoint 6563, 0, 8355, 0
 		VTPPolyMethod2 7, 1, 0
-			VTPWidePoint 7012, 1, 8674, 0
+			VTPWidePoint 6718, 1, 8355, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 6939, 0, 8594, 0
-			VTPWidePoint 6865, 0, 8515, 0
-			VTPWidePoint 6718, 0, 8355, 0
 			VTPWidePoint 7012, 0, 8355, 0
 			VTPWidePoint 7012, 0, 8515, 0
 			VTPWidePoint 7012, 0, 8674, 0
+			VTPWidePoint 6939, 0, 8594, 0
+			VTPWidePoint 6865, 0, 8515, 0
+			VTPWidePoint 6718, 0, 8355, 0
 		VTPPolyMethod2 6, 1, 0
-			VTPWidePoint 5099, 1, 10288, 0
+			VTPWidePoint 5026, 1, 10428, 0
 			VTPWidePointWidth 80
+			VTPWidePoint 5099, 0, 10288, 0
 			VTPWidePoint 5237, 0, 10428, 0
 			VTPWidePoint 5168, 0, 10475, 0
 			VTPWidePoint 5099, 0, 10521, 0
 			VTPWidePoint 5026, 0, 10428, 0
-			VTPWidePoint 5099, 0, 10288, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 11602, 1, 10103, 0
+			VTPWidePoint 11520, 1, 10013, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 11520, 0, 10013, 0
 			VTPWidePoint 11602, 0, 10013, 0
 			VTPWidePoint 11602, 0, 10103, 0
+			VTPWidePoint 11520, 0, 10013, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 11984, 1, 10013, 0
+			VTPWidePoint 11936, 1, 10013, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 11936, 0, 10013, 0
 			VTPWidePoint 11984, 0, 9963, 0
 			VTPWidePoint 11984, 0, 10013, 0
+			VTPWidePoint 11936, 0, 10013, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 10837, 1, 9599, 0
+			VTPWidePoint 10837, 1, 9563, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 10837, 0, 9563, 0
 			VTPWidePoint 10870, 0, 9599, 0
 			VTPWidePoint 10837, 0, 9599, 0
+			VTPWidePoint 10837, 0, 9563, 0
 		VTPPolyMethod2 7, 1, 0
-			VTPWidePoint 5099, 1, 11526, 0
+			VTPWidePoint 4896, 1, 11258, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 4896, 0, 11258, 0
 			VTPWidePoint 5155, 0, 11258, 0
 			VTPWidePoint 5415, 0, 11258, 0
 			VTPWidePoint 5257, 0, 11392, 0
 			VTPWidePoint 5139, 0, 11493, 0
 			VTPWidePoint 5099, 0, 11526, 0
+			VTPWidePoint 4896, 0, 11258, 0
 		VTPPolyMethod2 7, 1, 0
-			VTPWidePoint 4381, 1, 11258, 0
+			VTPWidePoint 4199, 1, 11258, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 4335, 0, 11258, 0
-			VTPWidePoint 4335, 0, 11404, 0
-			VTPWidePoint 4199, 0, 11258, 0
 			VTPWidePoint 4267, 0, 11191, 0
 			VTPWidePoint 4335, 0, 11124, 0
 			VTPWidePoint 4381, 0, 11258, 0
+			VTPWidePoint 4335, 0, 11258, 0
+			VTPWidePoint 4335, 0, 11404, 0
+			VTPWidePoint 4199, 0, 11258, 0
 		VTPPolyMethod2 5, 1, 0
-			VTPWidePoint 4335, 1, 10464, 0
+			VTPWidePoint 4300, 1, 10428, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 4326, 0, 10455, 0
-			VTPWidePoint 4300, 0, 10428, 0
 			VTPWidePoint 4335, 0, 10428, 0
 			VTPWidePoint 4335, 0, 10464, 0
+			VTPWidePoint 4326, 0, 10455, 0
+			VTPWidePoint 4300, 0, 10428, 0
 		VTPPolyMethod2 4, 1, 0
-			VTPWidePoint 4717, 1, 10916, 0
+			VTPWidePoint 4717, 1, 10843, 0
 			VTPWidePointWidth 80
-			VTPWidePoint 4717, 0, 10843, 0
 			VTPWidePoint 4785, 0, 10843, 0
 			VTPWidePoint 4717, 0, 10916, 0
+			VTPWidePoint 4717, 0, 10843, 0
+		VTPPolyMethod2 4, 1, 0
+			VTPWidePoint 4539, 1, 11673, 0
+			VTPWidePointWidth 80
+			VTPWidePoint 4717, 0, 11479, 0
+			VTPWidePoint 4717, 0, 11673, 0
+			VTPWidePoint 4539, 0, 11673, 0
 		VTPPolyMethod2 3, 1, 0
 			VTPWidePoint 5978, 1, 12240, 0
 			VTPWidePointWidth 80
