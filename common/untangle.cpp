@@ -17,25 +17,15 @@ struct Edges {
     std::vector<std::uint32_t> loop;  // which loop each edge belongs to
     std::vector<std::uint32_t> first; // each loop's first edge, and the end
 
-    // Refills the edges, keeping the buffers of the last loops.
     void assign(const std::vector<std::vector<Point>>& loops)
     {
-        from.clear();
-        to.clear();
-        loop.clear();
-        first.clear();
-        for (const std::vector<Point>& points : loops) {
-            first.push_back(static_cast<std::uint32_t>(from.size()));
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                from.push_back(points[i]);
-                to.push_back(points[i + 1 < points.size() ? i + 1 : 0]);
-                loop.push_back(static_cast<std::uint32_t>(first.size() - 1));
-            }
-        }
-        first.push_back(static_cast<std::uint32_t>(from.size()));
+        std::vector<const std::vector<Point>*> list;
+        for (const std::vector<Point>& points : loops)
+            list.push_back(&points);
+        assign(list);
     }
 
-    // The same for rings held elsewhere.
+    // Refills the edges, keeping the buffers of the last loops.
     void assign(const std::vector<const std::vector<Point>*>& loops)
     {
         from.clear();
@@ -254,34 +244,51 @@ int inside_turn(const Point& v, const Point& u, const Point& w, const Point& x)
     return t == 0 ? -1 : t > 0 ? 1 : 0;
 }
 
-// The vertices the ring passes twice, each with whether its two strands cross
-// there; false when one is passed more often or its strands run along each other.
-bool add_repeated_vertices(const std::vector<Point>& ring, std::vector<Crossing>& meetings)
+// The vertices the loops pass twice, each given to visit(i, j, crosses) with
+// the two edges that start there (i < j) and whether the two strands cross
+// there rather than touch; false when one is passed more often, when their
+// turns are in doubt (strands that run along each other), or when visit says so.
+template <typename Visit>
+bool for_each_vertex_passed_twice(const Edges& edges, Visit visit)
 {
-    std::size_t n = ring.size();
+    std::size_t n = edges.size();
     std::vector<std::uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return ring[a].x != ring[b].x ? ring[a].x < ring[b].x : ring[a].y < ring[b].y;
+        const Point &p = edges.from[a], &q = edges.from[b];
+        return p.x != q.x ? p.x < q.x : p.y < q.y;
     });
+    auto before = [&](std::uint32_t e) {
+        std::uint32_t l = edges.loop[e];
+        return edges.from[e == edges.first[l] ? edges.first[l + 1] - 1 : e - 1];
+    };
     for (std::size_t k = 0; k + 1 < n;) {
         std::size_t end = k + 1;
-        while (end < n && ring[order[end]] == ring[order[k]])
+        while (end < n && edges.from[order[end]] == edges.from[order[k]])
             ++end;
         if (end - k > 2)
             return false;
         if (end - k == 2) {
             std::uint32_t i = std::min(order[k], order[k + 1]), j = std::max(order[k], order[k + 1]);
-            const Point& v = ring[i];
-            const Point &u = ring[(i + n - 1) % n], &w = ring[(i + 1) % n];
-            int before = inside_turn(v, u, w, ring[(j + n - 1) % n]), after = inside_turn(v, u, w, ring[(j + 1) % n]);
-            if (before < 0 || after < 0)
+            const Point& v = edges.from[i];
+            int in = inside_turn(v, before(i), edges.to[i], before(j));
+            int out = inside_turn(v, before(i), edges.to[i], edges.to[j]);
+            if (in < 0 || out < 0 || !visit(i, j, in != out))
                 return false;
-            meetings.push_back({{i, j}, {0.0, 0.0}, v, true, before != after});
         }
         k = end;
     }
     return true;
+}
+
+// The vertices the ring passes twice, each with whether its two strands cross
+// there; false when one is passed more often or its strands run along each other.
+bool add_repeated_vertices(const Edges& ring, std::vector<Crossing>& meetings)
+{
+    return for_each_vertex_passed_twice(ring, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
+        meetings.push_back({{i, j}, {0.0, 0.0}, ring.from[i], true, crosses});
+        return true;
+    });
 }
 
 // The loops the ring falls into when each crossing's two strands swap their
@@ -545,7 +552,7 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
         return result;
     if (!splits.empty())
         return untangle_ring(with_splits(ring[0], splits), false);
-    if (repeats && !add_repeated_vertices(ring[0], crossings))
+    if (repeats && !add_repeated_vertices(edges, crossings))
         return result;
     if (crossings.empty()) {
         result.shape = signed_area2(ring[0]) != 0 ? RingShape::Simple : RingShape::Unsure;
@@ -611,37 +618,13 @@ bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Ring
         return false;
     // Two rings through one vertex must touch there, not cross.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
-    if (shared) {
-        std::vector<std::uint32_t> order(edges.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const Point &p = edges.from[a], &q = edges.from[b];
-            return p.x != q.x ? p.x < q.x : p.y < q.y;
-        });
-        auto before = [&](std::uint32_t e) {
-            std::uint32_t l = edges.loop[e];
-            return edges.from[e == edges.first[l] ? edges.first[l + 1] - 1 : e - 1];
-        };
-        for (std::size_t k = 0; k + 1 < order.size();) {
-            std::size_t end = k + 1;
-            while (end < order.size() && edges.from[order[end]] == edges.from[order[k]])
-                ++end;
-            if (end - k > 2)
+    if (shared && !for_each_vertex_passed_twice(edges, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
+            if (crosses || edges.loop[i] == edges.loop[j])
                 return false;
-            if (end - k == 2) {
-                std::uint32_t i = order[k], j = order[k + 1];
-                if (edges.loop[i] == edges.loop[j])
-                    return false;
-                const Point& v = edges.from[i];
-                int in = inside_turn(v, before(i), edges.to[i], before(j));
-                int out = inside_turn(v, before(i), edges.to[i], edges.to[j]);
-                if (in < 0 || out < 0 || in != out)
-                    return false;
-                touches.emplace_back(edges.loop[i], edges.loop[j]);
-            }
-            k = end;
-        }
-    }
+            touches.emplace_back(edges.loop[i], edges.loop[j]);
+            return true;
+        }))
+        return false;
     if (!nest(rings, edges, touches, out)) {
         out.clear();
         return false;
