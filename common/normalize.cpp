@@ -747,8 +747,12 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         if (members[g].size() > 1 || (members[g].size() == 1 && repaired[g]))
             overlays.push_back(g);
     // Rings that only touch (the pieces of a level file: a continent's, the
-    // islands and lakes that share a vertex with it) are nested without an overlay.
+    // islands and lakes that share a vertex with it) are nested without an
+    // overlay; a mainland with many lakes, some across its coast, takes the
+    // way made for it.
     auto touching = [&](const std::vector<std::size_t>& set, Rings& out) {
+        if (set.size() >= static_cast<std::size_t>(MANY_HOLES))
+            return false;
         AreaIndex::RingList list;
         for (std::size_t member : set) {
             if (repaired[member] || ranges[member].second != ranges[member].first + 1 || !areas[member].geometry)
