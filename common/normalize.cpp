@@ -318,6 +318,21 @@ std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::si
     return pieces;
 }
 
+// The rings an index reads of the group rings[first..end): the rings of its
+// repair where it was repaired, else its own.
+AreaIndex::RingList index_rings(bool repaired, const Rings& repair, const Rings& rings, std::size_t first,
+                                std::size_t end)
+{
+    AreaIndex::RingList list;
+    if (repaired)
+        for (const Ring& ring : repair)
+            list.push_back(&ring.points);
+    else
+        for (std::size_t i = first; i < end; ++i)
+            list.push_back(&rings[i].points);
+    return list;
+}
+
 // The rings of a polygon rings[first..end) made valid one by one, its holes
 // kept only where they lie within its outer ring: a hole beyond its outer
 // ring takes water from no land of its own, and by the even-odd rule would
@@ -338,15 +353,7 @@ std::vector<Geometry> within_outer_ring(const Rings& rings, std::size_t first, s
     std::vector<Geometry> kept;
     if (!pieces[0])
         return kept;
-    auto ring_list = [&](std::size_t k) {
-        AreaIndex::RingList list;
-        if (repaired[k])
-            for (const Ring& ring : repairs[k])
-                list.push_back(&ring.points);
-        else
-            list.push_back(&rings[first + k].points);
-        return list;
-    };
+    auto ring_list = [&](std::size_t k) { return index_rings(repaired[k], repairs[k], rings, first + k, first + k + 1); };
     AreaIndex shell(ring_list(0));
     std::vector<AreaIndex::Relation> relation(n, AreaIndex::Relation::Apart);
     parallel_for(n - 1, inner_jobs, [&](std::size_t m) {
@@ -723,14 +730,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         areas[g] = measured(std::move(area));
     });
     AreaRings area_rings = [&](std::size_t g) {
-        AreaIndex::RingList list;
-        if (repaired[g])
-            for (const Ring& ring : pieces[g])
-                list.push_back(&ring.points);
-        else
-            for (std::size_t i = ranges[g].first; i < ranges[g].second; ++i)
-                list.push_back(&rings[i].points);
-        return list;
+        return index_rings(repaired[g], pieces[g], rings, ranges[g].first, ranges[g].second);
     };
     std::vector<std::vector<std::size_t>> members =
         meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings());
