@@ -531,11 +531,10 @@ Difference difference_of(std::vector<Geometry> parts, int jobs)
             if (is_plain_polygon(parts[k].get()))
                 holder[k] = pieces.holding(parts[k].get());
         });
-        for (std::size_t k = 0; k < parts.size(); ++k) {
-            if (holder[k] == Pieces::IN_DOUBT)
-                holder[k] = pieces.holding_by_geos(parts[k].get());
+        // A lake the index cannot place (one touching the coast) is overlaid
+        // with it, as one across it is: asking GEOS would first prepare the whole coast.
+        for (std::size_t k = 0; k < parts.size(); ++k)
             inside[k] = holder[k] >= 0;
-        }
     }
     if (std::count(inside.begin(), inside.end(), 1) < MANY_HOLES)
         return overlaid();
