@@ -147,32 +147,20 @@ constexpr std::size_t INDEXED = 256;
 using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
 
 // The candidates of an area with many that meet it, by an index of its rings:
-// all of them tested on the jobs against one index, and those whose edges
-// touch its own (or where it is in doubt) confirmed by GEOS.
-std::vector<std::size_t> meeting_candidates(const std::vector<Area>& areas, std::size_t g,
-                                            const std::vector<std::size_t>& candidates, const AreaRings& rings,
-                                            int jobs)
+// all of them tested on the jobs against one index.
+std::vector<std::size_t> meeting_candidates(std::size_t g, const std::vector<std::size_t>& candidates,
+                                            const AreaRings& rings, int jobs)
 {
     AreaIndex index(rings(g));
     std::vector<AreaIndex::Relation> relations(candidates.size());
     parallel_for(candidates.size(), jobs, [&](std::size_t k) { relations[k] = index.relation(rings(candidates[k])); });
+    // What the index cannot rule out is taken for meeting: the overlay of
+    // areas that only come within a rounding error of each other is their
+    // union, as it would be apart.
     std::vector<std::size_t> meeting;
-    Prepared prepared;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        // A lake inside the mainland, the mainland inside a ring, or an island crossing its coast meets it for sure.
-        if (relations[k] == AreaIndex::Relation::Inside || relations[k] == AreaIndex::Relation::Around ||
-            relations[k] == AreaIndex::Relation::Meeting) {
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+        if (relations[k] != AreaIndex::Relation::Apart)
             meeting.push_back(candidates[k]);
-            continue;
-        }
-        if (relations[k] == AreaIndex::Relation::Apart)
-            continue;
-        if (!prepared)
-            prepared = checked(GEOSPrepare_r(geos(), areas[g].geometry.get()), "Prepare");
-        if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), areas[candidates[k]].geometry.get()),
-                    "PreparedIntersects"))
-            meeting.push_back(candidates[k]);
-    }
     return meeting;
 }
 
@@ -217,7 +205,7 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
         for (std::size_t other : meeting[t])
             partition.unite(tasks[t].g, other);
     for (std::size_t g : indexed)
-        for (std::size_t other : meeting_candidates(areas, g, candidates[g], rings, jobs))
+        for (std::size_t other : meeting_candidates(g, candidates[g], rings, jobs))
             partition.unite(g, other);
     std::vector<std::vector<std::size_t>> members(areas.size());
     for (std::size_t g = 0; g < areas.size(); ++g)
