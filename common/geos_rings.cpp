@@ -1,12 +1,10 @@
 #include "geos_rings.h"
 
+#include "clip_thinning.h"
 #include "parallel.h"
 
-#include <iterator>
-
-#include "clip_thinning.h"
-
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
