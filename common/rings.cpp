@@ -49,7 +49,11 @@ bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
     drop_repeated_points(points);
     if (points.size() < 3)
         return false;
-    if ((signed_area2(points) > 0) == hole)
+    double area2 = signed_area2(points);
+    // A simple ring of no area (its points on one line) has no side to turn.
+    if (area2 == 0)
+        return false;
+    if ((area2 > 0) == hole)
         std::reverse(points.begin(), points.end());
     out.push_back({std::move(points), hole});
     return true;

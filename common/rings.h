@@ -24,8 +24,9 @@ Ring box_ring(const BBox& box);
 BBox ring_box(const Ring& ring);
 // Twice the signed area, positive for a counter-clockwise ring.
 double signed_area2(const std::vector<Point>& points);
-// Appends the points as a ring, counter-clockwise as an outer ring and clockwise
-// as a hole, without repeated points. A ring of fewer than 3 points is dropped (false).
+// Appends the points of a simple ring, counter-clockwise as an outer ring and
+// clockwise as a hole, without repeated points. A ring of fewer than 3 points,
+// or of no area, is dropped (false).
 bool append_oriented(Rings& out, std::vector<Point> points, bool hole);
 // Removes consecutive repeats, the closing repeat of the first point included.
 void drop_repeated_points(std::vector<Point>& points);

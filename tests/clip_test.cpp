@@ -171,6 +171,22 @@ TEST(Clip, ACoastsManyLakesGoToThePieceThatHoldsThem)
     EXPECT_NEAR(covered_area(clipped), 27 * 6 + 6 * 20 + 12 * 12 + 3 * 6 - 75 * 0.25, 1e-9);
 }
 
+TEST(Clip, ASliverAlongTheBoxsDiagonalLeavesNoRingWithoutArea)
+{
+    // A ring of almost no area across the box from corner to corner: its clip
+    // through both corners has its points on one line (found by fuzzing).
+    const BBox box(139.6875, 140.15625, 35.5078125, 35.859375);
+    Rings sliver = {{{{139.78271484375, 35.5792236328125},
+                       {139.62793508287294, 35.463138812154703},
+                       {139.62793508287294, 35.463138812154696},
+                       {140.36865234375, 36.0186767578125}},
+                      false}};
+    for (const Ring& ring : clip(sliver, box)) {
+        EXPECT_GE(ring.points.size(), 3u);
+        EXPECT_NE(signed_area2(ring.points), 0);
+    }
+}
+
 TEST(Clip, HolesTouchingAtAPointClipAgainLikeTheWhole)
 {
     // Two lakes meet at (5, 5) and both leave the box: GEOS joins the land
