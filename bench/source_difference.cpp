@@ -22,16 +22,14 @@
 
 namespace {
 
-// Whether the point lies inside the ring an odd number of times.
-bool odd_inside(const OGRLinearRing& ring, double shift, double x, double y)
+// The points of a ring as read, in the box's frame, without repeated ones.
+std::vector<Point> points_of(const OGRLinearRing& ring, double shift)
 {
-    bool odd = false;
-    for (int i = 0, n = ring.getNumPoints(), j = n - 1; i < n; j = i++) {
-        double xi = ring.getX(i) + shift, yi = ring.getY(i), xj = ring.getX(j) + shift, yj = ring.getY(j);
-        if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi))
-            odd = !odd;
-    }
-    return odd;
+    std::vector<Point> points;
+    for (int i = 0, n = ring.getNumPoints(); i < n; ++i)
+        points.push_back({ring.getX(i) + shift, ring.getY(i)});
+    drop_repeated_points(points);
+    return points;
 }
 
 // The even-odd area of one ring, clipped to the box. A ring that crosses
@@ -39,25 +37,16 @@ bool odd_inside(const OGRLinearRing& ring, double shift, double x, double y)
 // inside it lies inside the ring an odd number of times: GEOS's own repair
 // keeps some faces of a ring that runs over itself that the even-odd rule
 // leaves out.
-Geometry ring_in_box(const OGRLinearRing& ring, double shift, const BBox& box)
+Geometry ring_in_box(const OGRLinearRing& read, double shift, const BBox& box)
 {
-    int n = ring.getNumPoints();
-    if (n < 4)
+    std::vector<Point> ring = points_of(read, shift);
+    Geometry polygon = make_area({{ring, false}});
+    if (!polygon)
         return nullptr;
-    auto coordinates = [&] {
-        GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos(), static_cast<unsigned>(n), 2);
-        for (int i = 0; i < n; ++i)
-            GEOSCoordSeq_setXY_r(geos(), sequence, static_cast<unsigned>(i), ring.getX(i) + shift, ring.getY(i));
-        return sequence;
-    };
-    GEOSGeometry* shell = GEOSGeom_createLinearRing_r(geos(), coordinates());
-    if (!shell)
-        return nullptr;
-    Geometry polygon = checked(GEOSGeom_createPolygon_r(geos(), shell, nullptr, 0), "createPolygon");
     if (GEOSisValid_r(geos(), polygon.get()) == 1)
         return checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north),
                        "ClipByRect");
-    Geometry line = checked(GEOSGeom_createLineString_r(geos(), coordinates()), "createLineString");
+    Geometry line = checked(GEOSBoundary_r(geos(), polygon.get()), "Boundary");
     Geometry noded = checked(GEOSNode_r(geos(), line.get()), "Node");
     const GEOSGeometry* lines = noded.get();
     Geometry faces = checked(GEOSPolygonize_r(geos(), &lines, 1), "Polygonize");
@@ -68,7 +57,7 @@ Geometry ring_in_box(const OGRLinearRing& ring, double shift, const BBox& box)
         double x = 0, y = 0;
         GEOSGeomGetX_r(geos(), point.get(), &x);
         GEOSGeomGetY_r(geos(), point.get(), &y);
-        if (odd_inside(ring, shift, x, y))
+        if (ring_contains(ring, x, y))
             kept.push_back(checked(GEOSGeom_clone_r(geos(), face), "clone").release());
     }
     Geometry area = checked(GEOSGeom_createCollection_r(geos(), GEOS_MULTIPOLYGON, kept.data(),
@@ -113,22 +102,6 @@ void add_rings(const OGRGeometry& geometry, double shift, const BBox& box, std::
     }
 }
 
-Geometry even_odd(std::vector<Geometry> pieces)
-{
-    if (pieces.empty())
-        return nullptr;
-    while (pieces.size() > 1) {
-        std::vector<Geometry> joined;
-        for (std::size_t i = 0; i < pieces.size(); i += 2)
-            joined.push_back(i + 1 < pieces.size() ? checked(GEOSSymDifference_r(geos(), pieces[i].get(),
-                                                                                 pieces[i + 1].get()),
-                                                             "SymDifference")
-                                                   : std::move(pieces[i]));
-        pieces = std::move(joined);
-    }
-    return std::move(pieces[0]);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,7 +134,7 @@ int main(int argc, char** argv)
                         add_rings(*geometry, shift, box, pieces);
             }
         }
-        Geometry land = even_odd(std::move(pieces));
+        Geometry land = pairwise_symmetric_difference(std::move(pieces));
         Geometry ours = make_area(load_levels(argv[2], 8).level(1));
         double difference = 0;
         if (land && ours)

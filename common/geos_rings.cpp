@@ -136,6 +136,22 @@ double area_of(const GEOSGeometry* geometry)
     return area;
 }
 
+Geometry pairwise_symmetric_difference(std::vector<Geometry> parts)
+{
+    if (parts.empty())
+        return nullptr;
+    while (parts.size() > 1) {
+        std::vector<Geometry> combined;
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            combined.push_back(i + 1 < parts.size() ? checked(GEOSSymDifference_r(geos(), parts[i].get(),
+                                                                                  parts[i + 1].get()),
+                                                              "SymDifference")
+                                                    : std::move(parts[i]));
+        parts = std::move(combined);
+    }
+    return std::move(parts[0]);
+}
+
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;
 // lines and points of a collection have no area and are left out.
 void append_geos_polygons(Rings& out, const GEOSGeometry* geometry)

@@ -52,8 +52,13 @@ Geometry make_area(const Rings& rings);
 // The area of a GEOS geometry, 0 for none.
 double area_of(const GEOSGeometry* geometry);
 
+// The even-odd area of the parts: their symmetric difference, overlaid
+// pairwise so that each overlay is of pieces of like size; null for none.
+Geometry pairwise_symmetric_difference(std::vector<Geometry> parts);
+
 // Appends a GEOS ring, oriented as an outer ring or a hole, without its
-// repeated points; false (and nothing appended) when fewer than three are left.
+// repeated points; false (and nothing appended) when fewer than three are left
+// or they enclose no area.
 bool append_geos_ring(Rings& out, const GEOSGeometry* ring, bool hole);
 
 // Appends every polygon of a GEOS result, each outer ring followed by its holes;

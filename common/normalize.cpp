@@ -291,19 +291,25 @@ Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings& pi
     return make_polygon(group);
 }
 
-// Each ring of rings[first..end) made valid on its own: the pieces whose
-// symmetric difference is the group's even-odd area. A mainland's lakes are
-// checked on all the jobs while one of them repairs its coast.
-std::vector<Geometry> valid_rings(const Rings& rings, std::size_t first, std::size_t end, int jobs)
+// Each ring of rings[first..end) made valid on its own, as valid_ring makes it
+// (null for one without area), with the rings of those repaired. A mainland's
+// lakes are checked on all the jobs while one of them repairs its coast.
+struct ValidRings {
+    std::vector<Geometry> areas;
+    std::vector<Rings> repairs;
+    std::vector<unsigned char> repaired;
+};
+
+ValidRings each_valid_ring(const Rings& rings, std::size_t first, std::size_t end, int jobs)
 {
-    std::vector<Geometry> pieces(end - first);
-    parallel_for(end - first, end - first >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1, [&](std::size_t k) {
+    std::size_t n = end - first;
+    ValidRings valid{std::vector<Geometry>(n), std::vector<Rings>(n), std::vector<unsigned char>(n, 0)};
+    parallel_for(n, n >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1, [&](std::size_t k) {
         bool repaired = false;
-        Rings repair;
-        pieces[k] = valid_ring(rings, first + k, repaired, repair);
+        valid.areas[k] = valid_ring(rings, first + k, repaired, valid.repairs[k]);
+        valid.repaired[k] = repaired;
     });
-    pieces.erase(std::remove(pieces.begin(), pieces.end(), nullptr), pieces.end());
-    return pieces;
+    return valid;
 }
 
 // The rings an index reads of the group rings[first..end): the rings of its
@@ -330,18 +336,14 @@ std::vector<Geometry> within_outer_ring(const Rings& rings, std::size_t first, s
 {
     std::size_t n = end - first;
     int inner_jobs = n >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
-    std::vector<Geometry> pieces(n);
-    std::vector<Rings> repairs(n);
-    std::vector<unsigned char> repaired(n, 0);
-    parallel_for(n, inner_jobs, [&](std::size_t k) {
-        bool was_repaired = false;
-        pieces[k] = valid_ring(rings, first + k, was_repaired, repairs[k]);
-        repaired[k] = was_repaired;
-    });
+    ValidRings valid = each_valid_ring(rings, first, end, jobs);
+    std::vector<Geometry>& pieces = valid.areas;
     std::vector<Geometry> kept;
     if (!pieces[0])
         return kept;
-    auto ring_list = [&](std::size_t k) { return index_rings(repaired[k], repairs[k], rings, first + k, first + k + 1); };
+    auto ring_list = [&](std::size_t k) {
+        return index_rings(valid.repaired[k], valid.repairs[k], rings, first + k, first + k + 1);
+    };
     AreaIndex shell(ring_list(0));
     std::vector<AreaIndex::Relation> relation(n, AreaIndex::Relation::Apart);
     parallel_for(n - 1, inner_jobs, [&](std::size_t m) {
@@ -444,21 +446,6 @@ private:
 bool is_plain_polygon(const GEOSGeometry* geometry)
 {
     return GEOSGeomTypeId_r(geos(), geometry) == GEOS_POLYGON && GEOSGetNumInteriorRings_r(geos(), geometry) == 0;
-}
-
-// Pairwise, so that each overlay is of pieces of like size.
-Geometry pairwise_symmetric_difference(std::vector<Geometry> parts)
-{
-    if (parts.empty())
-        return nullptr;
-    while (parts.size() > 1) {
-        std::vector<Geometry> combined;
-        for (std::size_t i = 0; i < parts.size(); i += 2)
-            combined.push_back(i + 1 < parts.size() ? symmetric_difference(parts[i], parts[i + 1])
-                                                    : std::move(parts[i]));
-        parts = std::move(combined);
-    }
-    return std::move(parts[0]);
 }
 
 // A mainland's pieces and the lakes placed in them as holes: what the
@@ -707,8 +694,13 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         Geometry area = make_polygon(group);
         repaired[g] = !area;
         if (area && !is_valid_area(area.get())) {
-            area = hole_count(area.get()) < MANY_HOLES ? checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid")
-                                                       : symmetric_difference(valid_rings(rings, first, end, 1));
+            if (hole_count(area.get()) < MANY_HOLES) {
+                area = checked(GEOSMakeValid_r(geos(), area.get()), "MakeValid");
+            } else {
+                std::vector<Geometry> parts = each_valid_ring(rings, first, end, 1).areas;
+                parts.erase(std::remove(parts.begin(), parts.end(), nullptr), parts.end());
+                area = symmetric_difference(std::move(parts));
+            }
             repaired[g] = 1;
         }
         if (repaired[g] && area)
@@ -738,7 +730,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     // overlay; a mainland with many lakes, some across its coast, takes the
     // way made for it.
     auto touching = [&](const std::vector<std::size_t>& set, Rings& out) {
-        if (set.size() >= static_cast<std::size_t>(MANY_HOLES))
+        if (set.size() < 2 || set.size() >= static_cast<std::size_t>(MANY_HOLES))
             return false;
         AreaIndex::RingList list;
         for (std::size_t member : set) {
@@ -746,7 +738,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
                 return false;
             list.push_back(&rings[ranges[member].first].points);
         }
-        return set.size() > 1 && untangle_touching(list, out);
+        return untangle_touching(list, out);
     };
     parallel_for(overlays.size(), jobs, [&](std::size_t k) {
         if (shortcuts.untangle && touching(members[overlays[k]], merged[overlays[k]]))
