@@ -19,7 +19,8 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     if (n == 0)
         return false;
     double west = from[0].x, east = west, south = from[0].y, north = south;
-    std::vector<double> extents(n);
+    std::vector<double>& extents = extents_;
+    extents.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Point &a = from[i], &b = to[i];
         west = std::min(west, a.x);

@@ -51,4 +51,5 @@ private:
     std::uint64_t columns_ = 0, rows_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::size_t> row_start_; // each row's first entry, and the end
+    std::vector<double> extents_; // kept between builds: a grid reused for many rings allocates once
 };
