@@ -34,15 +34,20 @@ AreaIndex::AreaIndex(const RingList& rings)
                 row_crossings.emplace_back(row, x);
         }
     }
-    std::sort(row_crossings.begin(), row_crossings.end());
+    // Placed row by row, then sorted within each row: a long edge crosses
+    // hundreds of rows, and one sort of all crossings would cost more.
     row_start_.assign(grid_.rows() + 1, 0);
     for (const auto& crossing : row_crossings)
         ++row_start_[crossing.first + 1];
     for (std::size_t r = 0; r < grid_.rows(); ++r)
         row_start_[r + 1] += row_start_[r];
-    crossings_.reserve(row_crossings.size());
+    crossings_.resize(row_crossings.size());
+    std::vector<std::size_t> fill(row_start_.begin(), row_start_.end() - 1);
     for (const auto& crossing : row_crossings)
-        crossings_.push_back(crossing.second);
+        crossings_[fill[crossing.first]++] = crossing.second;
+    for (std::size_t r = 0; r < grid_.rows(); ++r)
+        std::sort(crossings_.begin() + static_cast<std::ptrdiff_t>(row_start_[r]),
+                  crossings_.begin() + static_cast<std::ptrdiff_t>(row_start_[r + 1]));
 }
 
 int AreaIndex::inside(const Point& p) const

@@ -138,22 +138,30 @@ bool EdgeGrid::box_cells(const Point& p, const Point& q, std::uint64_t& x0, std:
 void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
 {
     cells.clear();
-    // In pieces no longer than a cell, so that a long edge is not entered in
-    // every cell of its bounding box; most edges are one piece.
-    std::size_t steps = static_cast<std::size_t>(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / size_) + 1;
-    for (std::size_t k = 0; k < steps; ++k) {
-        Point p = k == 0 ? a : a + (b - a) * (static_cast<double>(k) / static_cast<double>(steps));
-        Point q = k + 1 == steps ? b : a + (b - a) * (static_cast<double>(k + 1) / static_cast<double>(steps));
-        std::uint64_t x0, x1, y0, y1;
-        if (!box_cells(p, q, x0, x1, y0, y1))
-            continue;
-        for (std::uint64_t y = y0; y <= y1; ++y)
-            for (std::uint64_t x = x0; x <= x1; ++x)
-                cells.push_back(y * columns_ + x);
-    }
-    if (steps > 1) {
-        std::sort(cells.begin(), cells.end());
-        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    std::uint64_t x0, x1, y0, y1;
+    if (!box_cells(a, b, x0, x1, y0, y1))
+        return;
+    // Row by row, the columns the segment spans within the row's band (with
+    // the slack), so that a long edge is not entered in every cell of its
+    // bounding box; the cells come in order, each once.
+    double dy = b.y - a.y, slack = size_ * 1e-6;
+    bool box = y0 == y1 || x0 == x1;
+    for (std::uint64_t y = y0; y <= y1; ++y) {
+        std::uint64_t first = x0, last = x1;
+        if (!box) {
+            double t0 = (row_line(y) - slack - a.y) / dy, t1 = (row_line(y + 1) + slack - a.y) / dy;
+            if (t0 > t1)
+                std::swap(t0, t1);
+            t0 = std::max(0.0, t0);
+            t1 = std::min(1.0, t1);
+            double xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
+            double f = std::floor((std::min(xa, xb) - slack - west_) / size_);
+            double l = std::floor((std::max(xa, xb) + slack - west_) / size_);
+            first = static_cast<std::uint64_t>(std::clamp(f, static_cast<double>(x0), static_cast<double>(x1)));
+            last = static_cast<std::uint64_t>(std::clamp(l, static_cast<double>(x0), static_cast<double>(x1)));
+        }
+        for (std::uint64_t x = first; x <= last; ++x)
+            cells.push_back(y * columns_ + x);
     }
 }
 
