@@ -76,18 +76,29 @@ struct Split {
 // cell of a grid they are entered in, or all pairs of a small ring's. False
 // when the cells grow so full that pairing them would cost more than GEOS's
 // own repair.
+// Edges this few are paired all with all, without a grid.
+constexpr std::size_t FEW_EDGES = 48;
+
+// Each thread's grid of the edges it last searched, kept for the search after
+// the cut to look only near the cut.
+EdgeGrid& searched_grid()
+{
+    thread_local EdgeGrid grid;
+    return grid;
+}
+
 template <typename Visit>
 bool for_each_close_pair(const Edges& edges, Visit visit)
 {
     // A small ring's pairs are fewer than a grid's setup.
-    if (edges.size() <= 48) {
+    if (edges.size() <= FEW_EDGES) {
         for (std::uint32_t i = 0; i < edges.size(); ++i)
             for (std::uint32_t j = i + 1; j < edges.size(); ++j)
                 if (!visit(i, j))
                     return false;
         return true;
     }
-    thread_local EdgeGrid grid;
+    EdgeGrid& grid = searched_grid();
     if (!grid.build(edges.from, edges.to))
         return false;
     const std::vector<EdgeGrid::Entry>& entries = grid.entries();
@@ -291,12 +302,20 @@ bool add_repeated_vertices(const Edges& ring, std::vector<Crossing>& meetings)
     });
 }
 
+// An edge of the loops a cut makes: the ring's edge it lies on, and whether
+// it ends at a crossing (a part of that edge, or one whose neighbours changed).
+struct LoopEdge {
+    std::uint32_t original;
+    bool changed;
+};
+
 // The loops the ring falls into when each crossing's two strands swap their
 // continuations, then each loop that passes a crossing twice cut there. Each
-// crossing ends up in two loops, listed in touches as (loop, loop).
+// crossing ends up in two loops, listed in touches as (loop, loop); the
+// loops' edges, loop by loop, in loop_edges.
 bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing>& crossings,
                       std::vector<std::vector<Point>>& loops,
-                      std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches)
+                      std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, std::vector<LoopEdge>& loop_edges)
 {
     std::size_t n = ring.size();
     // The stops along the ring: its vertices and, on each edge, its crossings in order.
@@ -351,10 +370,20 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
     std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop a crossing was first put in
     std::vector<std::size_t> open(crossings.size(), SIZE_MAX);     // its place on the stack
     std::vector<std::size_t> stack;
-    auto close_loop = [&](std::size_t from) {
+    // The ring's edge that runs into a stop: a vertex's is the edge before it.
+    auto into = [&](std::size_t s) {
+        const Stop& stop = stops[s];
+        return stop.along > 0 ? stop.edge : static_cast<std::uint32_t>((stop.edge + n - 1) % n);
+    };
+    auto crossed = [&](std::size_t s) { return stops[s].crossing >= 0; };
+    // arrival: the stop through which the loop comes back to its first point.
+    auto close_loop = [&](std::size_t from, std::size_t arrival) {
         std::uint32_t id = static_cast<std::uint32_t>(loops.size());
         loops.emplace_back();
         for (std::size_t k = from; k < stack.size(); ++k) {
+            bool last = k + 1 == stack.size();
+            loop_edges.push_back({into(last ? arrival : stack[k + 1]),
+                                  crossed(stack[k]) || crossed(last ? stack[from] : stack[k + 1])});
             const Stop& stop = stops[stack[k]];
             loops.back().push_back(point_of(stop));
             if (stop.crossing >= 0) {
@@ -378,7 +407,7 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
             if (crossing >= 0 && open[static_cast<std::size_t>(crossing)] != SIZE_MAX) {
                 // Back at a crossing of this loop: what lies between is a loop of its own.
                 std::size_t at = open[static_cast<std::size_t>(crossing)];
-                close_loop(at);
+                close_loop(at, s);
                 stack.resize(at + 1);
                 open[static_cast<std::size_t>(crossing)] = SIZE_MAX;
                 continue;
@@ -387,7 +416,7 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
                 open[static_cast<std::size_t>(crossing)] = stack.size();
             stack.push_back(s);
         }
-        close_loop(0);
+        close_loop(0, start);
         for (std::size_t s : stack)
             if (stops[s].crossing >= 0)
                 open[static_cast<std::size_t>(stops[s].crossing)] = SIZE_MAX;
@@ -395,6 +424,46 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
     for (const std::vector<Point>& loop : loops)
         if (loop.size() < 3)
             return false;
+    return true;
+}
+
+// Whether the loops a cut made meet only at the crossings where they touch:
+// their edges that the cut left as they were were searched before it, so only
+// pairs with a changed edge are looked at, near it, in the grid of the ring's
+// edges, each of which stands for the loop edges that lie on it.
+bool meet_only_where_cut(const Edges& loops, const std::vector<LoopEdge>& loop_edges, std::size_t ring_edges,
+                         const EdgeGrid& grid)
+{
+    std::vector<std::uint32_t> start(ring_edges + 1, 0);
+    for (const LoopEdge& edge : loop_edges)
+        ++start[edge.original + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::uint32_t> on(loop_edges.size());
+    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+    for (std::uint32_t i = 0; i < loop_edges.size(); ++i)
+        on[fill[loop_edges[i].original]++] = i;
+    std::vector<std::uint64_t> cells;
+    for (std::uint32_t i = 0; i < loop_edges.size(); ++i) {
+        if (!loop_edges[i].changed)
+            continue;
+        grid.cells_of(loops.from[i], loops.to[i], cells);
+        for (std::uint64_t cell : cells) {
+            auto [first, end] = grid.run_of(cell);
+            for (std::size_t k = first; k < end; ++k) {
+                std::uint32_t original = grid.entries()[k].edge;
+                for (std::uint32_t m = start[original]; m < start[original + 1]; ++m) {
+                    std::uint32_t a = std::min(i, on[m]), b = std::max(i, on[m]);
+                    if (a == b || loops.adjacent(a, b))
+                        continue;
+                    int at = 0;
+                    Contact met = contact(loops.from[a], loops.to[a], loops.from[b], loops.to[b], at);
+                    if (met == Contact::Apart || (met == Contact::SharedEnd && loops.loop[a] != loops.loop[b]))
+                        continue;
+                    return false;
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -560,16 +629,24 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
     }
     std::vector<std::vector<Point>> loops;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
-    if (!cut_at_crossings(ring[0], crossings, loops, touches))
+    std::vector<LoopEdge> loop_edges;
+    if (!cut_at_crossings(ring[0], crossings, loops, touches, loop_edges))
         return result;
-    // The loops must meet only where they touch, which the same search proves.
+    // The loops must meet only where they touch: a small ring's are searched
+    // again, a large one's near the cut.
+    std::size_t ring_edges = edges.size();
     edges.assign(loops);
-    std::vector<Crossing> left;
     for (const std::vector<Point>& loop : loops)
         if (folds_back(loop) || signed_area2(loop) == 0)
             return result;
-    if (!find_crossings(edges, repeats, left) || !left.empty())
-        return result;
+    if (ring_edges > FEW_EDGES) {
+        if (!meet_only_where_cut(edges, loop_edges, ring_edges, searched_grid()))
+            return result;
+    } else {
+        std::vector<Crossing> left;
+        if (!find_crossings(edges, repeats, left) || !left.empty())
+            return result;
+    }
     std::vector<const std::vector<Point>*> loop_list;
     for (const std::vector<Point>& loop : loops)
         loop_list.push_back(&loop);
