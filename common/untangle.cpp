@@ -45,6 +45,10 @@ struct Edges {
 
     std::size_t size() const { return from.size(); }
 
+    // The edges before and after edge e in its loop.
+    std::uint32_t before(std::uint32_t e) const { return e == first[loop[e]] ? first[loop[e] + 1] - 1 : e - 1; }
+    std::uint32_t after(std::uint32_t e) const { return e + 1 == first[loop[e] + 1] ? first[loop[e]] : e + 1; }
+
     // Edges that follow each other in their loop share a point by construction.
     bool adjacent(std::uint32_t i, std::uint32_t j) const
     {
@@ -124,13 +128,13 @@ bool for_each_close_pair(const Edges& edges, Visit visit)
 // The proper crossings of the loops' edges, in the order of their edges; false
 // when any other contact is found, but for a vertex inside an edge, which is
 // listed in splits where they are asked for. Edges that share an end are the ring's
-// repeated vertices (shared_ends set) for one ring; for loops, only edges of
-// different loops may share an end.
-bool find_crossings(const Edges& edges, bool& shared_ends, std::vector<Crossing>& crossings,
+// repeated vertices for one ring; for loops, only edges of different loops may
+// share an end. The edges that start at a shared vertex are listed in shared.
+bool find_crossings(const Edges& edges, std::vector<std::uint32_t>& shared, std::vector<Crossing>& crossings,
                     std::vector<Split>* splits = nullptr)
 {
     bool one_ring = edges.first.size() == 2;
-    shared_ends = false;
+    shared.clear();
     crossings.clear();
     bool sure = for_each_close_pair(edges, [&](std::uint32_t i, std::uint32_t j) {
         if (edges.adjacent(i, j))
@@ -148,7 +152,11 @@ bool find_crossings(const Edges& edges, bool& shared_ends, std::vector<Crossing>
             splits->push_back({on < 2 ? i : j, on == 0 ? c : on == 1 ? d : on == 2 ? a : b});
             return true;
         case Contact::SharedEnd:
-            shared_ends = true;
+            for (std::uint32_t e : {i, j}) {
+                const Point &other_from = e == i ? c : a, &other_to = e == i ? d : b;
+                bool starts = edges.from[e] == other_from || edges.from[e] == other_to;
+                shared.push_back(starts ? e : edges.after(e));
+            }
             return one_ring || edges.loop[i] != edges.loop[j];
         case Contact::Unsure:
             return false;
@@ -170,6 +178,8 @@ bool find_crossings(const Edges& edges, bool& shared_ends, std::vector<Crossing>
     });
     if (!sure)
         return false;
+    std::sort(shared.begin(), shared.end());
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) {
         return std::make_pair(x.edge[0], x.edge[1]) < std::make_pair(y.edge[0], y.edge[1]);
     });
@@ -258,21 +268,20 @@ int inside_turn(const Point& v, const Point& u, const Point& w, const Point& x)
 // The vertices the loops pass twice, each given to visit(i, j, crosses) with
 // the two edges that start there (i < j) and whether the two strands cross
 // there rather than touch; false when one is passed more often, when their
-// turns are in doubt (strands that run along each other), or when visit says so.
+// turns are in doubt (strands that run along each other), or when visit says
+// so. Only the edges that start at a shared vertex are looked at, as the
+// search for crossings lists them: sorting a continent's every vertex would
+// cost more than the search.
 template <typename Visit>
-bool for_each_vertex_passed_twice(const Edges& edges, Visit visit)
+bool for_each_vertex_passed_twice(const Edges& edges, const std::vector<std::uint32_t>& shared, Visit visit)
 {
-    std::size_t n = edges.size();
-    std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
+    std::size_t n = shared.size();
+    std::vector<std::uint32_t> order(shared);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const Point &p = edges.from[a], &q = edges.from[b];
         return p.x != q.x ? p.x < q.x : p.y < q.y;
     });
-    auto before = [&](std::uint32_t e) {
-        std::uint32_t l = edges.loop[e];
-        return edges.from[e == edges.first[l] ? edges.first[l + 1] - 1 : e - 1];
-    };
+    auto before = [&](std::uint32_t e) { return edges.from[edges.before(e)]; };
     for (std::size_t k = 0; k + 1 < n;) {
         std::size_t end = k + 1;
         while (end < n && edges.from[order[end]] == edges.from[order[k]])
@@ -294,9 +303,10 @@ bool for_each_vertex_passed_twice(const Edges& edges, Visit visit)
 
 // The vertices the ring passes twice, each with whether its two strands cross
 // there; false when one is passed more often or its strands run along each other.
-bool add_repeated_vertices(const Edges& ring, std::vector<Crossing>& meetings)
+bool add_repeated_vertices(const Edges& ring, const std::vector<std::uint32_t>& shared,
+                           std::vector<Crossing>& meetings)
 {
-    return for_each_vertex_passed_twice(ring, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
+    return for_each_vertex_passed_twice(ring, shared, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
         meetings.push_back({{i, j}, {0.0, 0.0}, ring.from[i], true, crosses});
         return true;
     });
@@ -613,7 +623,7 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
         return result;
     std::vector<Crossing> crossings;
     std::vector<Split> splits;
-    bool repeats = false;
+    std::vector<std::uint32_t> repeats;
     // Each thread's buffers serve all its rings: a level holds hundreds of thousands.
     thread_local Edges edges;
     edges.assign(ring);
@@ -621,7 +631,7 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
         return result;
     if (!splits.empty())
         return untangle_ring(with_splits(ring[0], splits), false);
-    if (repeats && !add_repeated_vertices(edges, crossings))
+    if (!repeats.empty() && !add_repeated_vertices(edges, repeats, crossings))
         return result;
     if (crossings.empty()) {
         result.shape = signed_area2(ring[0]) != 0 ? RingShape::Simple : RingShape::Unsure;
@@ -689,13 +699,13 @@ bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Ring
             return false;
     thread_local Edges edges;
     edges.assign(rings);
-    bool shared = false;
+    std::vector<std::uint32_t> shared;
     std::vector<Crossing> crossings;
     if (!find_crossings(edges, shared, crossings) || !crossings.empty())
         return false;
     // Two rings through one vertex must touch there, not cross.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
-    if (shared && !for_each_vertex_passed_twice(edges, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
+    if (!shared.empty() && !for_each_vertex_passed_twice(edges, shared, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
             if (crosses || edges.loop[i] == edges.loop[j])
                 return false;
             touches.emplace_back(edges.loop[i], edges.loop[j]);
