@@ -1,6 +1,7 @@
 #include "untangle.h"
 
 #include "edge_grid.h"
+#include "parallel.h"
 #include "segments.h"
 
 #include <algorithm>
@@ -76,12 +77,10 @@ struct Split {
     Point point;
 };
 
-// Pairs of edges whose boxes may meet, each at least once: the edges of each
-// cell of a grid they are entered in, or all pairs of a small ring's. False
-// when the cells grow so full that pairing them would cost more than GEOS's
-// own repair.
 // Edges this few are paired all with all, without a grid.
 constexpr std::size_t FEW_EDGES = 48;
+// Grid entries past which a grid's cells are shared out among the workers.
+constexpr std::size_t SHARE_ENTRIES = 65536;
 
 // Each thread's grid of the edges it last searched, kept for the search after
 // the cut to look only near the cut.
@@ -91,14 +90,27 @@ EdgeGrid& searched_grid()
     return grid;
 }
 
-template <typename Visit>
-bool for_each_close_pair(const Edges& edges, Visit visit)
+// What the search finds in its share of the pairs.
+struct Found {
+    std::vector<Crossing> crossings;
+    std::vector<Split> splits;
+    std::vector<std::uint32_t> shared;
+};
+
+// Pairs of edges whose boxes may meet, each at least once, given to
+// check(found, i, j) with the share's findings: the edges of each cell of a
+// grid they are entered in (a continent's cells shared out among the
+// workers), or all pairs of a small ring's. False when check is, or when the
+// cells grow so full that pairing them would cost more than GEOS's own repair.
+template <typename Check>
+bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check check)
 {
     // A small ring's pairs are fewer than a grid's setup.
     if (edges.size() <= FEW_EDGES) {
+        found.resize(1);
         for (std::uint32_t i = 0; i < edges.size(); ++i)
             for (std::uint32_t j = i + 1; j < edges.size(); ++j)
-                if (!visit(i, j))
+                if (!check(found[0], i, j))
                     return false;
         return true;
     }
@@ -106,23 +118,42 @@ bool for_each_close_pair(const Edges& edges, Visit visit)
     if (!grid.build(edges.from, edges.to))
         return false;
     const std::vector<EdgeGrid::Entry>& entries = grid.entries();
-    std::size_t budget = 64 * edges.size() + 1000000;
-    for (std::size_t begin = 0; begin < entries.size();) {
+    std::size_t n = entries.size();
+    std::size_t budget = 64 * edges.size() + 1000000, pairs = 0;
+    for (std::size_t begin = 0; begin < n;) {
         std::size_t end = begin + 1;
-        while (end < entries.size() && entries[end].cell == entries[begin].cell)
+        while (end < n && entries[end].cell == entries[begin].cell)
             ++end;
-        std::size_t count = end - begin;
-        std::size_t pairs = count * (count - 1) / 2;
+        pairs += (end - begin) * (end - begin - 1) / 2;
         if (pairs > budget)
             return false;
-        budget -= pairs;
-        for (std::size_t i = begin; i < end; ++i)
-            for (std::size_t j = i + 1; j < end; ++j)
-                if (!visit(entries[i].edge, entries[j].edge))
-                    return false;
         begin = end;
     }
-    return true;
+    // Each share starts at the first cell that begins in its part of the entries.
+    std::size_t shares = std::clamp<std::size_t>(n / SHARE_ENTRIES, 1, static_cast<std::size_t>(worker_threads()) + 1);
+    auto share_start = [&](std::size_t k) {
+        std::size_t at = n * k / shares;
+        while (at > 0 && at < n && entries[at].cell == entries[at - 1].cell)
+            ++at;
+        return at;
+    };
+    found.assign(shares, {});
+    std::vector<unsigned char> sure(shares, 1);
+    parallel_for(shares, static_cast<int>(shares), [&](std::size_t k) {
+        for (std::size_t begin = share_start(k), last = share_start(k + 1); begin < last;) {
+            std::size_t end = begin + 1;
+            while (end < n && entries[end].cell == entries[begin].cell)
+                ++end;
+            for (std::size_t i = begin; i < end; ++i)
+                for (std::size_t j = i + 1; j < end; ++j)
+                    if (!check(found[k], entries[i].edge, entries[j].edge)) {
+                        sure[k] = 0;
+                        return;
+                    }
+            begin = end;
+        }
+    });
+    return std::all_of(sure.begin(), sure.end(), [](unsigned char ok) { return ok != 0; });
 }
 
 // The proper crossings of the loops' edges, in the order of their edges; false
@@ -136,7 +167,8 @@ bool find_crossings(const Edges& edges, std::vector<std::uint32_t>& shared, std:
     bool one_ring = edges.first.size() == 2;
     shared.clear();
     crossings.clear();
-    bool sure = for_each_close_pair(edges, [&](std::uint32_t i, std::uint32_t j) {
+    std::vector<Found> found;
+    bool sure = for_each_close_pair(edges, found, [&](Found& here, std::uint32_t i, std::uint32_t j) {
         if (edges.adjacent(i, j))
             return true;
         if (i > j)
@@ -149,13 +181,13 @@ bool find_crossings(const Edges& edges, std::vector<std::uint32_t>& shared, std:
         case Contact::VertexOnEdge:
             if (!splits)
                 return false;
-            splits->push_back({on < 2 ? i : j, on == 0 ? c : on == 1 ? d : on == 2 ? a : b});
+            here.splits.push_back({on < 2 ? i : j, on == 0 ? c : on == 1 ? d : on == 2 ? a : b});
             return true;
         case Contact::SharedEnd:
             for (std::uint32_t e : {i, j}) {
                 const Point &other_from = e == i ? c : a, &other_to = e == i ? d : b;
                 bool starts = edges.from[e] == other_from || edges.from[e] == other_to;
-                shared.push_back(starts ? e : edges.after(e));
+                here.shared.push_back(starts ? e : edges.after(e));
             }
             return one_ring || edges.loop[i] != edges.loop[j];
         case Contact::Unsure:
@@ -173,11 +205,17 @@ bool find_crossings(const Edges& edges, std::vector<std::uint32_t>& shared, std:
         Point p = a + ab * t;
         if (!(t > 0 && t < 1 && u > 0 && u < 1) || p == a || p == b || p == c || p == d)
             return false;
-        crossings.push_back({{i, j}, {t, u}, p, false, true});
+        here.crossings.push_back({{i, j}, {t, u}, p, false, true});
         return true;
     });
     if (!sure)
         return false;
+    for (Found& here : found) {
+        shared.insert(shared.end(), here.shared.begin(), here.shared.end());
+        crossings.insert(crossings.end(), here.crossings.begin(), here.crossings.end());
+        if (splits)
+            splits->insert(splits->end(), here.splits.begin(), here.splits.end());
+    }
     std::sort(shared.begin(), shared.end());
     shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) {
@@ -511,34 +549,43 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
     }
 
     held.assign(loops, {});
-    std::vector<unsigned char> odd(loops, 0);
-    std::vector<std::uint32_t> met;
-    for (std::uint32_t l = 0; l < loops; ++l) {
-        Point q = (edges.from[edges.first[l]] + edges.to[edges.first[l]]) / 2.0;
-        std::size_t s = strip(q.y);
-        met.clear();
-        for (std::size_t k = start[s]; k < start[s + 1]; ++k) {
-            std::uint32_t e = members[k];
-            double x;
-            if (edges.loop[e] == l || !crossing_x(edges.from[e], edges.to[e], q.y, x))
-                continue;
-            // A point a rounding error from another loop cannot say which side it is on.
-            if (std::fabs(x - q.x) <= 1e-12 * (1 + std::fabs(q.x)))
-                return false;
-            if (x >= q.x)
-                continue;
-            std::uint32_t other = edges.loop[e];
-            if (!odd[other])
-                met.push_back(other);
-            odd[other] ^= 1;
+    // A continent's thousands of loops are cast on all the workers, a share each.
+    std::size_t shares = edges.size() < SHARE_ENTRIES
+                             ? 1
+                             : std::min<std::size_t>(loops, static_cast<std::size_t>(worker_threads()) + 1);
+    std::vector<unsigned char> sure(shares, 1);
+    parallel_for(shares, static_cast<int>(shares), [&](std::size_t share) {
+        std::vector<unsigned char> odd(loops, 0);
+        std::vector<std::uint32_t> met;
+        for (std::size_t l = loops * share / shares; l < loops * (share + 1) / shares; ++l) {
+            Point q = (edges.from[edges.first[l]] + edges.to[edges.first[l]]) / 2.0;
+            std::size_t s = strip(q.y);
+            met.clear();
+            for (std::size_t k = start[s]; k < start[s + 1]; ++k) {
+                std::uint32_t e = members[k];
+                double x;
+                if (edges.loop[e] == l || !crossing_x(edges.from[e], edges.to[e], q.y, x))
+                    continue;
+                // A point a rounding error from another loop cannot say which side it is on.
+                if (std::fabs(x - q.x) <= 1e-12 * (1 + std::fabs(q.x))) {
+                    sure[share] = 0;
+                    return;
+                }
+                if (x >= q.x)
+                    continue;
+                std::uint32_t other = edges.loop[e];
+                if (!odd[other])
+                    met.push_back(other);
+                odd[other] ^= 1;
+            }
+            for (std::uint32_t other : met) {
+                if (odd[other])
+                    held[l].push_back(other);
+                odd[other] = 0;
+            }
         }
-        for (std::uint32_t other : met) {
-            if (odd[other])
-                held[l].push_back(other);
-            odd[other] = 0;
-        }
-    }
-    return true;
+    });
+    return std::all_of(sure.begin(), sure.end(), [](unsigned char ok) { return ok != 0; });
 }
 
 // The ring groups of loops that cross nowhere, from their nesting; false when
