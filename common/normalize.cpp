@@ -189,9 +189,15 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
         for (std::size_t k = 0; k < shares && n > 0; ++k)
             tasks.push_back({g, n * k / shares, n * (k + 1) / shares});
     }
-    std::vector<std::vector<std::size_t>> meeting(tasks.size());
-    parallel_for(tasks.size(), jobs, [&](std::size_t t) {
-        const Task& task = tasks[t];
+    // The indexed areas first, each index built while the others and the
+    // prepared tasks run: a continent's takes longest.
+    std::vector<std::vector<std::size_t>> meeting(indexed.size() + tasks.size());
+    parallel_for(meeting.size(), jobs, [&](std::size_t t) {
+        if (t < indexed.size()) {
+            meeting[t] = meeting_candidates(indexed[t], candidates[indexed[t]], rings, jobs);
+            return;
+        }
+        const Task& task = tasks[t - indexed.size()];
         Prepared prepared = checked(GEOSPrepare_r(geos(), areas[task.g].geometry.get()), "Prepare");
         for (std::size_t k = task.from; k < task.to; ++k) {
             std::size_t other = candidates[task.g][k];
@@ -201,12 +207,9 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
         }
     });
     Partition partition(areas.size());
-    for (std::size_t t = 0; t < tasks.size(); ++t)
+    for (std::size_t t = 0; t < meeting.size(); ++t)
         for (std::size_t other : meeting[t])
-            partition.unite(tasks[t].g, other);
-    for (std::size_t g : indexed)
-        for (std::size_t other : meeting_candidates(g, candidates[g], rings, jobs))
-            partition.unite(g, other);
+            partition.unite(t < indexed.size() ? indexed[t] : tasks[t - indexed.size()].g, other);
     std::vector<std::vector<std::size_t>> members(areas.size());
     for (std::size_t g = 0; g < areas.size(); ++g)
         members[partition.find(g)].push_back(g);
