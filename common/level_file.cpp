@@ -138,24 +138,37 @@ void append_coordinate(std::string& text, double value)
     text.append(digits, written.ptr);
 }
 
-// The lines of rings[first..end): each ring's count, then its points.
-std::string ring_lines(const Rings& rings, std::size_t first, std::size_t end)
+// A place in the lines of rings: before the point of a ring, or before the
+// ring's count where point is 0.
+struct Place {
+    std::size_t ring, point;
+};
+
+// The lines of rings from one place to another: each ring's count, then its points.
+std::string ring_lines(const Rings& rings, Place from, Place to)
 {
     std::string lines;
-    for (std::size_t r = first; r < end; ++r) {
-        lines += std::to_string(rings[r].points.size());
-        lines += '\n';
-        for (const Point& p : rings[r].points) {
-            append_coordinate(lines, p.x);
+    for (std::size_t r = from.ring; r < rings.size() && r <= to.ring; ++r) {
+        const std::vector<Point>& points = rings[r].points;
+        std::size_t first = r == from.ring ? from.point : 0, last = r == to.ring ? to.point : points.size();
+        if (r == to.ring && last == 0)
+            break;
+        if (first == 0) {
+            lines += std::to_string(points.size());
+            lines += '\n';
+        }
+        for (std::size_t k = first; k < last; ++k) {
+            append_coordinate(lines, points[k].x);
             lines += ' ';
-            append_coordinate(lines, p.y);
+            append_coordinate(lines, points[k].y);
             lines += '\n';
         }
     }
     return lines;
 }
 
-// About this many points go into one piece of text formatted on its own.
+// About this many points go into one piece of text formatted on its own; a
+// continent's ring is cut into many.
 constexpr std::size_t POINTS_PER_PIECE = 1u << 16;
 
 // Reads the file number by number and names the line of the first thing wrong.
@@ -327,16 +340,19 @@ Rings read_level_file(const std::string& path, int jobs)
 void write_level_file(OutputFile& file, const Rings& rings, int jobs)
 {
     file.print("%d\n", static_cast<int>(rings.size()));
-    // Pieces of whole rings, formatted on all the jobs a batch at a time and
+    // Pieces of the lines, formatted on all the jobs a batch at a time and
     // written in order, so that the text held stays a few pieces a job.
-    std::vector<std::size_t> starts = {0};
-    for (std::size_t r = 0, points = 0; r < rings.size(); ++r) {
-        points += rings[r].points.size() + 1;
-        if (points >= POINTS_PER_PIECE || r + 1 == rings.size()) {
-            starts.push_back(r + 1);
-            points = 0;
+    std::vector<Place> starts = {{0, 0}};
+    std::size_t left = POINTS_PER_PIECE;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        std::size_t size = rings[r].points.size(), at = 0;
+        for (; size - at > left; left = POINTS_PER_PIECE) {
+            at += left;
+            starts.push_back({r, at});
         }
+        left -= size - at;
     }
+    starts.push_back({rings.size(), 0});
     std::size_t pieces = starts.size() - 1;
     std::size_t batch = static_cast<std::size_t>(std::max(jobs, 1)) * 2;
     std::vector<std::string> texts(batch);
