@@ -216,13 +216,14 @@ TEST(LevelFile, ReadingOnSeveralJobsGivesWhatOneGives)
 
 TEST(LevelFile, WritingOnSeveralJobsGivesTheLinesInOrder)
 {
-    // Enough points for several pieces of text, some rings empty.
+    // Enough points for several pieces of text, some rings empty, and a
+    // continent's ring, longer than several pieces, cut among them.
     Rings rings;
     std::string expected = "3000\n";
     char line[128];
     for (int r = 0; r < 3000; ++r) {
         Ring ring;
-        for (int k = 0; k < (r % 7 == 0 ? 0 : 60); ++k)
+        for (int k = 0; k < (r == 1500 ? 150000 : r % 7 == 0 ? 0 : 60); ++k)
             ring.points.push_back({r * 0.01 + k * 1e-7, -k * 0.3333333333333333});
         expected += std::to_string(ring.points.size()) + "\n";
         for (const Point& p : ring.points) {
