@@ -140,6 +140,9 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
         damaged_id_ = size_ - next_at_ >= 4 ? big_endian32(data_ + next_at_) : last_id_ + 1;
         return false;
     }
+    // What lies before this polygon is never read again.
+    if (file_)
+        file_->release_before(next_at_);
     polygon.header = decode_header(data_ + next_at_, layout_);
     polygon.points.clear();
     const GshhsHeader& header = polygon.header;

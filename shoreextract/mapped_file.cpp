@@ -2,6 +2,8 @@
 
 #include "failure.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -64,6 +66,18 @@ MappedFile::MappedFile(const std::string& path)
     }
 }
 
+void MappedFile::release_before(std::size_t offset)
+{
+    // In steps of a few megabytes, so that a file of small polygons costs few calls.
+    constexpr std::size_t STEP = 8u << 20;
+    std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t end = std::min(offset, size_) / page * page;
+    if (!mapped_ || end < released_ + STEP)
+        return;
+    madvise(const_cast<unsigned char*>(data_) + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
+}
+
 MappedFile::~MappedFile()
 {
     if (mapped_)
@@ -71,7 +85,8 @@ MappedFile::~MappedFile()
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(other.data_), size_(other.size_), mapped_(other.mapped_), read_(std::move(other.read_))
+    : data_(other.data_), size_(other.size_), mapped_(other.mapped_), released_(other.released_),
+      read_(std::move(other.read_))
 {
     if (!mapped_)
         data_ = read_.data();

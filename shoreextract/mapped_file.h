@@ -21,9 +21,16 @@ public:
     const unsigned char* data() const { return data_; }
     std::size_t size() const { return size_; }
 
+    // Lets the mapped pages before offset go, for a reader that goes through
+    // the file once: the pages it has read would otherwise stay resident (a
+    // whole world file for the headers of a small box). They are read again
+    // if asked for.
+    void release_before(std::size_t offset);
+
 private:
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
+    std::size_t released_ = 0; // the pages before this have been let go
     std::vector<unsigned char> read_;
 };

@@ -318,3 +318,27 @@ TEST(GshhsReader, OnePassSortsEveryLevelInFileOrder)
     EXPECT_EQ(levels.rings[1].size(), 2u);
     EXPECT_EQ(levels.rings[1][1].points[0].x, 135);
 }
+
+// A file of many megabytes lets its pages go behind the reader as it reads:
+// what comes after, a polygon across the place it let go of among them, reads
+// whole.
+TEST(GshhsReader, PolygonsPastTheReleasedPagesReadWhole)
+{
+    auto wavy = [](int32_t id, double west, int n) {
+        GshhsRecord r;
+        r.id = id;
+        for (int k = 0; k < n; ++k)
+            r.points.push_back({west + k * 1e-6, 31.0 + (k % 2) * 0.5});
+        r.points.push_back({west, 32.0});
+        return r;
+    };
+    // A million points outside the box, a million across the step, then a square.
+    const std::string bytes =
+        gshhs_bytes({wavy(1, 100, 1200000), wavy(2, 131, 1200000), square(3, 133, 134, 31, 32)});
+    ASSERT_GT(bytes.size(), 16u << 20);
+    Reading reading = read(bytes);
+    ASSERT_EQ(ids_of(reading), (std::vector<int32_t>{2, 3}));
+    ASSERT_EQ(reading.rings[0].size(), 1200001u);
+    EXPECT_DOUBLE_EQ(reading.rings[0][1134567].x, 131 + 1134567 * 1e-6);
+    EXPECT_EQ(reading.rings[1], (Points{{133, 31}, {134, 31}, {134, 32}, {133, 32}}));
+}
