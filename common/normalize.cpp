@@ -54,9 +54,12 @@ Geometry polygon_of(const GEOSGeometry* ring)
 
 // An area with what the search for areas that meet reads of it.
 struct Area {
-    Geometry geometry; // null for no area
+    Geometry geometry; // null for no area, or while deferred
     BBox extent;
     std::size_t points = 0;
+    // A large ring's repair waits for its meeting set: its extent and points
+    // are the ring's own, and it is tested by an index of the ring.
+    bool deferred = false;
 };
 
 Area measured(Geometry geometry)
@@ -85,7 +88,7 @@ std::vector<std::vector<std::size_t>> neighbours(const std::vector<Area>& groups
 {
     std::vector<std::size_t> order;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        if (groups[g].geometry)
+        if (groups[g].geometry || groups[g].deferred)
             order.push_back(g);
     std::vector<std::vector<std::size_t>> smaller(groups.size());
     if (order.empty())
@@ -143,6 +146,9 @@ std::size_t share_count(std::size_t n, int jobs)
 // Candidates past which an area is indexed for the meeting test, when its rings are known.
 constexpr std::size_t INDEXED = 256;
 
+// Points from which a ring's repair waits for its meeting set.
+constexpr std::size_t DEFERRED_POINTS = 16384;
+
 // The rings of each area, for the meeting test to index.
 using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
 
@@ -181,7 +187,9 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
     std::vector<std::size_t> indexed;
     for (std::size_t g = 0; g < areas.size(); ++g) {
         std::size_t n = candidates[g].size();
-        if (rings && n >= INDEXED) {
+        bool deferred = areas[g].deferred || std::any_of(candidates[g].begin(), candidates[g].end(),
+                                                         [&](std::size_t other) { return areas[other].deferred; });
+        if (rings && (n >= INDEXED || deferred)) {
             indexed.push_back(g);
             continue;
         }
@@ -683,13 +691,23 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     std::vector<Area> areas(ranges.size());
     std::vector<unsigned char> repaired(ranges.size(), 0);
     std::vector<Rings> pieces(ranges.size()); // the rings of a repaired group's area
+    auto make_valid_ring = [&](std::size_t g) {
+        bool repair = false;
+        Geometry area = valid_ring(rings, ranges[g].first, repair, pieces[g], shortcuts.untangle);
+        repaired[g] = repair || !area;
+        areas[g] = measured(std::move(area));
+    };
+    bool deferring = shortcuts.untangle && shortcuts.area_index;
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
         auto [first, end] = ranges[g];
+        if (end == first + 1 && deferring && rings[first].points.size() >= DEFERRED_POINTS) {
+            areas[g].deferred = true;
+            areas[g].points = rings[first].points.size();
+            areas[g].extent = ring_box(rings[first]);
+            return;
+        }
         if (end == first + 1) {
-            bool repair = false;
-            Geometry area = valid_ring(rings, first, repair, pieces[g], shortcuts.untangle);
-            repaired[g] = repair || !area;
-            areas[g] = measured(std::move(area));
+            make_valid_ring(g);
             return;
         }
         GroupPoints group;
@@ -714,8 +732,61 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     AreaRings area_rings = [&](std::size_t g) {
         return index_rings(repaired[g], pieces[g], rings, ranges[g].first, ranges[g].second);
     };
+    // The rings of a set cut at their crossings as one ring's are, the largest
+    // member's as they run and every other's against it, so that where one
+    // crosses it no point is wound twice the same way.
+    auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
+        std::size_t largest = set[0];
+        for (std::size_t member : set)
+            if (areas[member].points > areas[largest].points)
+                largest = member;
+        AreaIndex::RingList own = area_rings(largest);
+        if (own.empty())
+            return false;
+        bool turn = signed_area2(*own[0]) > 0;
+        std::vector<std::vector<Point>> copies;
+        for (std::size_t member : set) {
+            AreaIndex::RingList list = area_rings(member);
+            bool reverse = member != largest && !list.empty() && (signed_area2(*list[0]) > 0) == turn;
+            for (const std::vector<Point>* ring : list) {
+                copies.push_back(*ring);
+                if (reverse)
+                    std::reverse(copies.back().begin(), copies.back().end());
+            }
+        }
+        Untangling untangled = untangle_rings(std::move(copies));
+        if (untangled.shape != RingShape::Untangled)
+            return false;
+        out = std::move(untangled.rings);
+        return true;
+    };
     std::vector<std::vector<std::size_t>> members =
         meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings());
+
+    // The sets with a deferred ring. Alone, it is made valid as any ring;
+    // with others (a continent and the islands that smoothing made cross its
+    // coast, or that share a vertex with it), their rings are cut at their
+    // crossings at once, instead of the continent's cut followed by GEOS's
+    // overlay of its pieces with them. Where that is in doubt, the deferred
+    // rings are made valid and the set overlaid as any other.
+    std::vector<Rings> merged(areas.size());
+    std::vector<unsigned char> cut(areas.size(), 0);
+    std::vector<std::size_t> waiting;
+    for (std::size_t g = 0; g < areas.size(); ++g)
+        if (std::any_of(members[g].begin(), members[g].end(), [&](std::size_t m) { return areas[m].deferred; }))
+            waiting.push_back(g);
+    parallel_for(waiting.size(), jobs, [&](std::size_t k) {
+        std::size_t g = waiting[k];
+        const std::vector<std::size_t>& set = members[g];
+        if (set.size() > 1 && set.size() < static_cast<std::size_t>(MANY_HOLES)) {
+            cut[g] = cut_at_once(set, merged[g]);
+            if (cut[g])
+                return;
+        }
+        for (std::size_t member : set)
+            if (areas[member].deferred)
+                make_valid_ring(member);
+    });
     bool changed = std::any_of(repaired.begin(), repaired.end(), [](unsigned char r) { return r != 0; }) ||
                    std::any_of(members.begin(), members.end(),
                                [](const std::vector<std::size_t>& set) { return set.size() > 1; });
@@ -723,10 +794,9 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         return rings;
 
     // The merged groups' areas, each its own overlay.
-    std::vector<Rings> merged(areas.size());
     std::vector<std::size_t> overlays;
     for (std::size_t g = 0; g < areas.size(); ++g)
-        if (members[g].size() > 1 || (members[g].size() == 1 && repaired[g]))
+        if (!cut[g] && (members[g].size() > 1 || (members[g].size() == 1 && repaired[g])))
             overlays.push_back(g);
     // Rings that only touch (the pieces of a level file: a continent's, the
     // islands and lakes that share a vertex with it) are nested without an

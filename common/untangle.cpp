@@ -158,13 +158,12 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
 
 // The proper crossings of the loops' edges, in the order of their edges; false
 // when any other contact is found, but for a vertex inside an edge, which is
-// listed in splits where they are asked for. Edges that share an end are the ring's
-// repeated vertices for one ring; for loops, only edges of different loops may
-// share an end. The edges that start at a shared vertex are listed in shared.
-bool find_crossings(const Edges& edges, std::vector<std::uint32_t>& shared, std::vector<Crossing>& crossings,
-                    std::vector<Split>* splits = nullptr)
+// listed in splits where they are asked for. Edges that share an end are
+// vertices passed twice, of one loop only where within_loops allows it, else
+// only of two; the edges that start at a shared vertex are listed in shared.
+bool find_crossings(const Edges& edges, bool within_loops, std::vector<std::uint32_t>& shared,
+                    std::vector<Crossing>& crossings, std::vector<Split>* splits = nullptr)
 {
-    bool one_ring = edges.first.size() == 2;
     shared.clear();
     crossings.clear();
     std::vector<Found> found;
@@ -189,7 +188,7 @@ bool find_crossings(const Edges& edges, std::vector<std::uint32_t>& shared, std:
                 bool starts = edges.from[e] == other_from || edges.from[e] == other_to;
                 here.shared.push_back(starts ? e : edges.after(e));
             }
-            return one_ring || edges.loop[i] != edges.loop[j];
+            return within_loops || edges.loop[i] != edges.loop[j];
         case Contact::Unsure:
             return false;
         case Contact::Crossing:
@@ -357,16 +356,16 @@ struct LoopEdge {
     bool changed;
 };
 
-// The loops the ring falls into when each crossing's two strands swap their
+// The loops the rings fall into when each crossing's two strands swap their
 // continuations, then each loop that passes a crossing twice cut there. Each
 // crossing ends up in two loops, listed in touches as (loop, loop); the
 // loops' edges, loop by loop, in loop_edges.
-bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing>& crossings,
+bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
                       std::vector<std::vector<Point>>& loops,
                       std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, std::vector<LoopEdge>& loop_edges)
 {
     std::size_t n = ring.size();
-    // The stops along the ring: its vertices and, on each edge, its crossings in order.
+    // The stops along the rings: their vertices and, on each edge, its crossings in order.
     struct Stop {
         std::uint32_t edge;
         double along;
@@ -388,19 +387,23 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
     });
     std::vector<Stop> stops;
     stops.reserve(n + on_edges.size());
-    for (std::size_t i = 0, k = 0; i < n; ++i) {
-        stops.push_back({static_cast<std::uint32_t>(i), 0.0, vertex_meeting[i]});
-        for (; k < on_edges.size() && on_edges[k].edge == i; ++k)
-            stops.push_back(on_edges[k]);
+    std::vector<std::size_t> next;
+    next.reserve(n + on_edges.size());
+    for (std::size_t l = 0, k = 0; l + 1 < ring.first.size(); ++l) {
+        std::size_t first_stop = stops.size();
+        for (std::size_t i = ring.first[l]; i < ring.first[l + 1]; ++i) {
+            stops.push_back({static_cast<std::uint32_t>(i), 0.0, vertex_meeting[i]});
+            for (; k < on_edges.size() && on_edges[k].edge == i; ++k)
+                stops.push_back(on_edges[k]);
+        }
+        for (std::size_t s = first_stop; s < stops.size(); ++s)
+            next.push_back(s + 1 < stops.size() ? s + 1 : first_stop);
     }
     std::size_t m = stops.size();
-    std::vector<std::size_t> next(m);
     std::vector<std::size_t> seen(crossings.size(), m);
-    for (std::size_t s = 0; s < m; ++s) {
-        next[s] = s + 1 < m ? s + 1 : 0;
-        if (s > 0 && stops[s].edge == stops[s - 1].edge && stops[s].along == stops[s - 1].along)
+    for (std::size_t s = 1; s < m; ++s)
+        if (stops[s].edge == stops[s - 1].edge && stops[s].along == stops[s - 1].along)
             return false; // two crossings at one place of an edge
-    }
     for (std::size_t s = 0; s < m; ++s) {
         if (stops[s].crossing < 0)
             continue;
@@ -411,7 +414,7 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
             std::swap(next[s], next[seen[c]]);
     }
     auto point_of = [&](const Stop& stop) {
-        return stop.crossing < 0 ? ring[stop.edge] : crossings[static_cast<std::size_t>(stop.crossing)].point;
+        return stop.crossing < 0 ? ring.from[stop.edge] : crossings[static_cast<std::size_t>(stop.crossing)].point;
     };
 
     std::vector<unsigned char> visited(m, 0);
@@ -421,7 +424,7 @@ bool cut_at_crossings(const std::vector<Point>& ring, const std::vector<Crossing
     // The ring's edge that runs into a stop: a vertex's is the edge before it.
     auto into = [&](std::size_t s) {
         const Stop& stop = stops[s];
-        return stop.along > 0 ? stop.edge : static_cast<std::uint32_t>((stop.edge + n - 1) % n);
+        return stop.along > 0 ? stop.edge : ring.before(stop.edge);
     };
     auto crossed = [&](std::size_t s) { return stops[s].crossing >= 0; };
     // arrival: the stop through which the loop comes back to its first point.
@@ -639,55 +642,54 @@ bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edge
     return true;
 }
 
-// The ring's vertices that lie inside its edges made vertices of those edges,
-// so that the ring passes each of them twice.
-std::vector<Point> with_splits(const std::vector<Point>& ring, std::vector<Split>& splits)
+// The rings' vertices that lie inside their edges made vertices of those
+// edges, so that the rings pass each of them twice.
+std::vector<std::vector<Point>> with_splits(const Edges& rings, std::vector<Split>& splits)
 {
-    auto along = [&](const Split& split) {
-        const Point &a = ring[split.edge], &b = ring[(split.edge + 1) % ring.size()];
-        return dot(a, b, split.point);
-    };
+    auto along = [&](const Split& split) { return dot(rings.from[split.edge], rings.to[split.edge], split.point); };
     std::sort(splits.begin(), splits.end(), [&](const Split& x, const Split& y) {
         return x.edge != y.edge ? x.edge < y.edge : along(x) < along(y);
     });
-    std::vector<Point> out;
-    out.reserve(ring.size() + splits.size());
+    std::vector<std::vector<Point>> out(rings.first.size() - 1);
     std::size_t k = 0;
-    for (std::uint32_t i = 0; i < ring.size(); ++i) {
-        out.push_back(ring[i]);
+    for (std::uint32_t i = 0; i < rings.size(); ++i) {
+        std::vector<Point>& ring = out[rings.loop[i]];
+        ring.push_back(rings.from[i]);
         for (; k < splits.size() && splits[k].edge == i; ++k)
-            if (out.back() != splits[k].point)
-                out.push_back(splits[k].point);
+            if (ring.back() != splits[k].point)
+                ring.push_back(splits[k].point);
     }
     return out;
 }
 
-Untangling untangle_ring(std::vector<Point> points, bool split)
+// The even-odd area of rings that may cross themselves and each other, cut
+// at their crossings; Unsure where that is in doubt.
+Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split)
 {
     Untangling result;
-    std::vector<std::vector<Point>> ring{std::move(points)};
-    if (ring[0].size() < 3)
-        return result;
+    for (const std::vector<Point>& ring : rings)
+        if (ring.size() < 3)
+            return result;
     std::vector<Crossing> crossings;
     std::vector<Split> splits;
     std::vector<std::uint32_t> repeats;
     // Each thread's buffers serve all its rings: a level holds hundreds of thousands.
     thread_local Edges edges;
-    edges.assign(ring);
-    if (!find_crossings(edges, repeats, crossings, split ? &splits : nullptr))
+    edges.assign(rings);
+    if (!find_crossings(edges, true, repeats, crossings, split ? &splits : nullptr))
         return result;
     if (!splits.empty())
-        return untangle_ring(with_splits(ring[0], splits), false);
+        return cut_and_nest(with_splits(edges, splits), false);
     if (!repeats.empty() && !add_repeated_vertices(edges, repeats, crossings))
         return result;
-    if (crossings.empty()) {
-        result.shape = signed_area2(ring[0]) != 0 ? RingShape::Simple : RingShape::Unsure;
+    if (crossings.empty() && rings.size() == 1) {
+        result.shape = signed_area2(rings[0]) != 0 ? RingShape::Simple : RingShape::Unsure;
         return result;
     }
     std::vector<std::vector<Point>> loops;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
     std::vector<LoopEdge> loop_edges;
-    if (!cut_at_crossings(ring[0], crossings, loops, touches, loop_edges))
+    if (!cut_at_crossings(edges, crossings, loops, touches, loop_edges))
         return result;
     // The loops must meet only where they touch: a small ring's are searched
     // again, a large one's near the cut.
@@ -701,7 +703,7 @@ Untangling untangle_ring(std::vector<Point> points, bool split)
             return result;
     } else {
         std::vector<Crossing> left;
-        if (!find_crossings(edges, repeats, left) || !left.empty())
+        if (!find_crossings(edges, false, repeats, left) || !left.empty())
             return result;
     }
     std::vector<const std::vector<Point>*> loop_list;
@@ -727,7 +729,9 @@ Untangling untangle(const std::vector<Point>& points)
     std::size_t size = ring.size();
     drop_spikes(ring);
     bool spiked = ring.size() != size;
-    Untangling result = untangle_ring(std::move(ring), true);
+    std::vector<std::vector<Point>> rings;
+    rings.push_back(std::move(ring));
+    Untangling result = cut_and_nest(std::move(rings), true);
     // Without its spikes the ring is simple, but as it was it is not valid.
     if (spiked && result.shape == RingShape::Simple) {
         std::vector<Point> cleaned = points;
@@ -739,6 +743,19 @@ Untangling untangle(const std::vector<Point>& points)
     return result;
 }
 
+Untangling untangle_rings(std::vector<std::vector<Point>> rings)
+{
+    for (std::vector<Point>& ring : rings) {
+        for (const Point& p : ring)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                return {};
+        drop_repeated_points(ring);
+    }
+    if (rings.empty())
+        return {};
+    return cut_and_nest(std::move(rings), true);
+}
+
 bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Rings& out)
 {
     for (const std::vector<Point>* ring : rings)
@@ -748,7 +765,7 @@ bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Ring
     edges.assign(rings);
     std::vector<std::uint32_t> shared;
     std::vector<Crossing> crossings;
-    if (!find_crossings(edges, shared, crossings) || !crossings.empty())
+    if (!find_crossings(edges, false, shared, crossings) || !crossings.empty())
         return false;
     // Two rings through one vertex must touch there, not cross.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;

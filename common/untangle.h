@@ -31,6 +31,14 @@ struct Untangling {
 // not be valid) comes out Unsure, for GEOS to decide.
 Untangling untangle(const std::vector<Point>& ring);
 
+// The even-odd area of rings that cross or touch themselves and each other
+// (a continent's coast and the islands smoothing made cross it), cut at their
+// crossings as one ring's are: Untangled, or Unsure for GEOS to decide. Where
+// the rings wind twice the same way around a point (an island turning the
+// coast's way across it) the cut may pinch an interior apart, which comes out
+// Unsure: rings that cross an area are best given turning against it.
+Untangling untangle_rings(std::vector<std::vector<Point>> rings);
+
 // Simple rings that cross nowhere and meet each other only at vertices they
 // share, each leaving it its own way, given in out as the shells and holes of
 // their even-odd area (the pieces of a level file that touch: a continent's,

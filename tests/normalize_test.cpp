@@ -5,6 +5,9 @@
 #include "fixtures.h"
 #include "geos_rings.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const RepairShortcuts geos_alone{false, false};
@@ -122,6 +125,35 @@ TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
         // The result is what GEOS takes for valid: a second normalisation keeps it.
         EXPECT_NEAR(covered_area(normalize_even_odd(set)), expected, 1e-9);
         EXPECT_NEAR(covered_area(clip(set, BBox(4, 10, 4, 10))), 36 - 9 + 1 - 1, 1e-9);
+    }
+}
+
+// A coast of more points than a ring's repair waits for its meeting set with:
+// its twist, the islands across it (one turning its way, one against it), a
+// lake within it and an island on one of its vertices are cut at once, and
+// give GEOS's area; alone, the coast is repaired as any ring.
+TEST(Normalize, ACoastAndTheIslandsAcrossItAreCutAtOnce)
+{
+    Points coast;
+    const int n = 20000;
+    for (int k = 0; k < n; ++k) {
+        double a = 2 * M_PI * k / n;
+        double r = 10 + 0.3 * std::sin(200 * a);
+        coast.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    std::swap(coast[5000], coast[5001]);
+    Points across = box_points(9.5, 11, -0.5, 0.5);
+    Points against = box_points(-11, -9.5, -0.5, 0.5);
+    std::reverse(against.begin(), against.end());
+    // On the crest of a wave, pointing out to sea.
+    const Point crest = coast[15025];
+    Point out = crest / std::hypot(crest.x, crest.y), along{-out.y, out.x};
+    Points on_vertex = {crest, crest + out * 3 + along * 3, crest + out * 3 - along * 3};
+    const BBox all(-14, 14, -14, 14);
+    for (int jobs : {1, 4}) {
+        SCOPED_TRACE(jobs);
+        expect_same_area(rings_of({coast, across, against, box_points(-1, 1, -1, 1), on_vertex}), all, jobs);
+        expect_same_area(rings_of({coast}), all, jobs);
     }
 }
 

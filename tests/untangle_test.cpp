@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "geos_rings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -92,6 +93,61 @@ TEST(Untangle, CutsRingsAtTheirCrossingsIntoTheirEvenOddArea)
             EXPECT_NEAR(covered_area(untangled.rings), c.area, 1e-12);
         }
         expect_same_as_geos(c.ring, untangled);
+    }
+}
+
+// Several rings cut at once: a coast and the islands that cross it or touch it.
+// Rings that wind twice the same way around a point pinch the area apart
+// where the cut joins them, which is left to GEOS.
+TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
+{
+    auto against = [](Points ring) {
+        std::reverse(ring.begin(), ring.end());
+        return ring;
+    };
+    Points coast = box_points(0, 4, 0, 4);
+    // A long wavy coast, searched with a grid.
+    Points wavy;
+    for (int k = 0; k < 2000; ++k) {
+        double a = 2 * M_PI * k / 2000;
+        double r = 10 + 0.3 * std::sin(40 * a);
+        wavy.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    struct Case {
+        const char* name;
+        std::vector<Points> rings;
+        RingShape shape;
+        double area; // the even-odd area
+    };
+    const Case cases[] = {
+        {"an island across the coast, turning against it", {coast, against(box_points(3, 5, 1, 2))},
+         RingShape::Untangled, 16 - 1 + 1},
+        {"an island across the coast, turning its way", {coast, box_points(3, 5, 1, 2)}, RingShape::Unsure, 0},
+        {"a lake within the coast and an island on its corner",
+         {coast, box_points(1, 2, 1, 2), {{4, 4}, {5, 4}, {5, 5}}}, RingShape::Untangled, 16 - 1 + 0.5},
+        {"a twisted coast and an island across it",
+         {{{0, 0}, {4, 0}, {4, 2}, {5, 3}, {6, 2}, {5, 1}, {4, 3}, {4, 4}, {0, 4}}, against(box_points(-1, 1, 1, 2))},
+         RingShape::Untangled, -1},
+        {"a long coast and an island across it", {wavy, against(box_points(9, 11, -1, 1))}, RingShape::Untangled, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Untangling untangled = untangle_rings(c.rings);
+        ASSERT_EQ(untangled.shape, c.shape);
+        if (c.shape != RingShape::Untangled)
+            continue;
+        if (c.area >= 0) {
+            EXPECT_NEAR(covered_area(untangled.rings), c.area, 1e-12);
+        }
+        Geometry ours = make_area(untangled.rings);
+        ASSERT_TRUE(ours);
+        EXPECT_TRUE(GEOSisValid_r(geos(), ours.get()));
+        std::vector<Geometry> parts;
+        for (const Points& ring : c.rings)
+            parts.push_back(repaired_by_geos(ring));
+        Geometry theirs = pairwise_symmetric_difference(std::move(parts));
+        Geometry difference = checked(GEOSSymDifference_r(geos(), ours.get(), theirs.get()), "SymDifference");
+        EXPECT_LT(area_of(difference.get()), 1e-12 * (1 + area_of(theirs.get())));
     }
 }
 
