@@ -192,6 +192,15 @@ void return_freed_memory()
 #endif
 }
 
+void share_arenas(int arenas)
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, arenas);
+#else
+    (void)arenas;
+#endif
+}
+
 int worker_threads()
 {
     return workers(hardware_jobs()).size();

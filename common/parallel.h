@@ -29,6 +29,12 @@ void run_beside(int count, const std::function<void(int)>& body, const std::func
 // buffers) would otherwise stay resident beside all that the workers make.
 void return_freed_memory();
 
+// Lets the workers allocate from at most this many arenas of the allocator,
+// when called before they first allocate: a stage that allocates in bursts
+// on every worker and frees it leaves each worker's arena holding its share,
+// so that the peak grows with the workers.
+void share_arenas(int arenas);
+
 // The workers there are (none where the system would start no thread).
 int worker_threads();
 

@@ -248,6 +248,11 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
 {
     SourceKind kind = source_kind(datafile);
     refuse_options_of_the_other_kind(kind, options);
+    // A GSHHS file's repair allocates on every worker and frees it all; two
+    // arenas keep what the workers freed from staying resident beside the
+    // next stage, at the same speed. A vector source reads slower with two.
+    if (kind == SourceKind::Gshhs)
+        share_arenas(2);
     bool smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     BBox margin(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
     RingPass prepare = [&](std::vector<Point>& ring) {
