@@ -9,7 +9,7 @@
 #include "options.h"
 #include "parallel.h"
 #include "text.h"
-#include "vector_reader.h"
+#include "vector_module.h"
 
 #include <climits>
 #include <cmath>
@@ -227,19 +227,19 @@ void refuse_options_of_the_other_kind(SourceKind kind, const ExtractorOptions& o
 ShorelineLevels read_vector_source(const std::string& datafile, const BBox& request, const ExtractorOptions& options,
                                    const RingPass& prepare)
 {
-    std::unique_ptr<VectorSource> source = VectorSource::open(datafile);
-    if (!source) {
-        struct stat status;
-        if (::stat(datafile.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            throw Failure("Unknown shoreline file format: %s\n", datafile.c_str());
-        throw Failure("Can't open file: %s\n", datafile.c_str());
-    }
     VectorReading reading;
     reading.layer = options.layer;
     reading.level = options.level;
     reading.min_area_km2 = options.min_area_km2.value_or(0);
     reading.antarctic_level = options.antarctic_level;
-    return source->read(request, reading, prepare);
+    std::optional<ShorelineLevels> levels = vector_module().read(datafile, request, reading, prepare);
+    if (!levels) {
+        struct stat status;
+        if (::stat(datafile.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            throw Failure("Unknown shoreline file format: %s\n", datafile.c_str());
+        throw Failure("Can't open file: %s\n", datafile.c_str());
+    }
+    return std::move(*levels);
 }
 
 } // namespace
