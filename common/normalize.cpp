@@ -54,7 +54,7 @@ Geometry polygon_of(const GEOSGeometry* ring)
 
 // An area with what the search for areas that meet reads of it.
 struct Area {
-    Geometry geometry; // null for no area, or while deferred
+    Geometry geometry; // null for no area (no points), while deferred, or for a ring valid as it is
     BBox extent;
     std::size_t points = 0;
     // A large ring's repair waits for its meeting set: its extent and points
@@ -88,7 +88,7 @@ std::vector<std::vector<std::size_t>> neighbours(const std::vector<Area>& groups
 {
     std::vector<std::size_t> order;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        if (groups[g].geometry || groups[g].deferred)
+        if (groups[g].points > 0)
             order.push_back(g);
     std::vector<std::vector<std::size_t>> smaller(groups.size());
     if (order.empty())
@@ -151,6 +151,8 @@ constexpr std::size_t DEFERRED_POINTS = 16384;
 
 // The rings of each area, for the meeting test to index.
 using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
+// The GEOS area of an area that has none made yet.
+using MakeArea = std::function<Geometry(std::size_t)>;
 
 // The candidates of an area with many that meet it, by an index of its rings:
 // all of them tested on the jobs against one index.
@@ -172,9 +174,11 @@ std::vector<std::size_t> meeting_candidates(std::size_t g, const std::vector<std
 
 // The sets of areas that meet, directly or through others: each set listed
 // under its first area, in order; the others' lists are empty. With the
-// areas' rings, an area with many candidates is tested by an index of them.
+// areas' rings, an area with many candidates is tested by an index of them;
+// an area with no GEOS area yet has one made by make_area for its tests.
 std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs,
-                                                   const AreaRings& rings = nullptr)
+                                                   const AreaRings& rings = nullptr,
+                                                   const MakeArea& make_area = nullptr)
 {
     std::vector<std::vector<std::size_t>> candidates = neighbours(areas);
     // A mainland's candidates (its lakes and islands, thousands) are shared out
@@ -206,11 +210,18 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
             return;
         }
         const Task& task = tasks[t - indexed.size()];
-        Prepared prepared = checked(GEOSPrepare_r(geos(), areas[task.g].geometry.get()), "Prepare");
+        Geometry made;
+        auto geometry_of = [&](std::size_t g) {
+            if (areas[g].geometry)
+                return areas[g].geometry.get();
+            made = make_area(g);
+            return made.get();
+        };
+        Prepared prepared = checked(GEOSPrepare_r(geos(), geometry_of(task.g)), "Prepare");
+        Geometry mainland = std::move(made);
         for (std::size_t k = task.from; k < task.to; ++k) {
             std::size_t other = candidates[task.g][k];
-            if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), areas[other].geometry.get()),
-                        "PreparedIntersects"))
+            if (checked(GEOSPreparedIntersects_r(geos(), prepared.get(), geometry_of(other)), "PreparedIntersects"))
                 meeting[t].push_back(other);
         }
     });
@@ -691,11 +702,24 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     std::vector<Area> areas(ranges.size());
     std::vector<unsigned char> repaired(ranges.size(), 0);
     std::vector<Rings> pieces(ranges.size()); // the rings of a repaired group's area
+    // A ring valid as it is keeps no GEOS area until a test or an overlay
+    // needs one: most islands and lakes meet nothing.
     auto make_valid_ring = [&](std::size_t g) {
-        bool repair = false;
-        Geometry area = valid_ring(rings, ranges[g].first, repair, pieces[g], shortcuts.untangle);
-        repaired[g] = repair || !area;
+        Geometry by_geos;
+        repaired[g] = repair_ring(rings, ranges[g].first, pieces[g], shortcuts.untangle, &by_geos);
+        if (!repaired[g]) {
+            areas[g] = Area();
+            areas[g].points = rings[ranges[g].first].points.size();
+            areas[g].extent = ring_box(rings[ranges[g].first]);
+            return;
+        }
+        Geometry area = by_geos ? std::move(by_geos) : make_area(pieces[g]);
         areas[g] = measured(std::move(area));
+    };
+    auto plain_area = [&](std::size_t g) {
+        thread_local GroupPoints group;
+        gather(rings, ranges[g].first, ranges[g].second, nullptr, group);
+        return make_polygon(group);
     };
     bool deferring = shortcuts.untangle && shortcuts.area_index;
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
@@ -761,7 +785,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         return true;
     };
     std::vector<std::vector<std::size_t>> members =
-        meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings());
+        meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area);
 
     // The sets with a deferred ring. Alone, it is made valid as any ring;
     // with others (a continent and the islands that smoothing made cross its
@@ -807,7 +831,7 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
             return false;
         AreaIndex::RingList list;
         for (std::size_t member : set) {
-            if (repaired[member] || ranges[member].second != ranges[member].first + 1 || !areas[member].geometry)
+            if (repaired[member] || ranges[member].second != ranges[member].first + 1 || areas[member].points == 0)
                 return false;
             list.push_back(&rings[ranges[member].first].points);
         }
@@ -820,6 +844,8 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         for (std::size_t member : members[overlays[k]])
             if (areas[member].geometry)
                 parts.push_back(std::move(areas[member].geometry));
+            else if (areas[member].points > 0)
+                parts.push_back(plain_area(member));
         int inner_jobs = parts.size() >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
         merged[overlays[k]] = symmetric_difference_rings(std::move(parts), inner_jobs);
     });
