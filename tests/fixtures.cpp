@@ -94,6 +94,17 @@ double ring_area(const Points& ring)
     return sum / 2;
 }
 
+Points wavy_coast(int points, int waves)
+{
+    Points ring;
+    for (int k = 0; k < points; ++k) {
+        double a = 2 * M_PI * k / points;
+        double r = 10 + 0.3 * std::sin(waves * a);
+        ring.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return ring;
+}
+
 Points wavy_ring(std::mt19937& random, int points, double inner, double outer)
 {
     std::uniform_real_distribution<double> radius(inner, outer);

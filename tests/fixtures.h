@@ -81,6 +81,10 @@ Printed printed_by(Run run)
 // drawn between inner and outer.
 Points wavy_ring(std::mt19937& random, int points, double inner, double outer);
 
+// A smoothed coast: a ring counter-clockwise around the origin at radius 10,
+// in waves of 0.3 up and down.
+Points wavy_coast(int points, int waves);
+
 // Area covered by rings: outer rings count positive, holes negative.
 double covered_area(const Rings& rings);
 double ring_area(const Points& ring);

@@ -134,13 +134,7 @@ TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
 // give GEOS's area; alone, the coast is repaired as any ring.
 TEST(Normalize, ACoastAndTheIslandsAcrossItAreCutAtOnce)
 {
-    Points coast;
-    const int n = 20000;
-    for (int k = 0; k < n; ++k) {
-        double a = 2 * M_PI * k / n;
-        double r = 10 + 0.3 * std::sin(200 * a);
-        coast.push_back({r * std::cos(a), r * std::sin(a)});
-    }
+    Points coast = wavy_coast(20000, 200);
     std::swap(coast[5000], coast[5001]);
     Points across = box_points(9.5, 11, -0.5, 0.5);
     Points against = box_points(-11, -9.5, -0.5, 0.5);

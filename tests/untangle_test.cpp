@@ -107,12 +107,7 @@ TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
     };
     Points coast = box_points(0, 4, 0, 4);
     // A long wavy coast, searched with a grid.
-    Points wavy;
-    for (int k = 0; k < 2000; ++k) {
-        double a = 2 * M_PI * k / 2000;
-        double r = 10 + 0.3 * std::sin(40 * a);
-        wavy.push_back({r * std::cos(a), r * std::sin(a)});
-    }
+    Points wavy = wavy_coast(2000, 40);
     struct Case {
         const char* name;
         std::vector<Points> rings;
@@ -203,13 +198,7 @@ TEST(Untangle, TwistedRingsAreUntangled)
 // A smoothed coast: a long wavy ring whose few twists are small.
 TEST(Untangle, LongRingWithFewTwists)
 {
-    Points ring;
-    const int n = 20000;
-    for (int k = 0; k < n; ++k) {
-        double a = 2 * M_PI * k / n;
-        double r = 10 + 0.3 * std::sin(200 * a);
-        ring.push_back({r * std::cos(a), r * std::sin(a)});
-    }
+    Points ring = wavy_coast(20000, 200);
     // Two twists: one loop folded outwards, one inwards.
     for (int at : {5000, 15000}) {
         Point p = ring[at], q = ring[at + 1];
