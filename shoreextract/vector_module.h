@@ -16,9 +16,9 @@ struct VectorModule {
                                            const RingPass& prepare);
 };
 
-// The module's one entry, by this name.
-#define VECTOR_MODULE_ENTRY "wavelace_vector_module"
+// The module's one entry, and the name it is looked up by.
 extern "C" const VectorModule* wavelace_vector_module();
+constexpr const char* VECTOR_MODULE_ENTRY = "wavelace_vector_module";
 
 // The module beside the program, or where an install puts it; a Failure when
 // it cannot be loaded.
