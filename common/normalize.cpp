@@ -756,28 +756,12 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     AreaRings area_rings = [&](std::size_t g) {
         return index_rings(repaired[g], pieces[g], rings, ranges[g].first, ranges[g].second);
     };
-    // The rings of a set cut at their crossings as one ring's are, the largest
-    // member's as they run and every other's against it, so that where one
-    // crosses it no point is wound twice the same way.
+    // The rings of a set cut at their crossings as one ring's are.
     auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
-        std::size_t largest = set[0];
-        for (std::size_t member : set)
-            if (areas[member].points > areas[largest].points)
-                largest = member;
-        AreaIndex::RingList own = area_rings(largest);
-        if (own.empty())
-            return false;
-        bool turn = signed_area2(*own[0]) > 0;
         std::vector<std::vector<Point>> copies;
-        for (std::size_t member : set) {
-            AreaIndex::RingList list = area_rings(member);
-            bool reverse = member != largest && !list.empty() && (signed_area2(*list[0]) > 0) == turn;
-            for (const std::vector<Point>* ring : list) {
+        for (std::size_t member : set)
+            for (const std::vector<Point>* ring : area_rings(member))
                 copies.push_back(*ring);
-                if (reverse)
-                    std::reverse(copies.back().begin(), copies.back().end());
-            }
-        }
         Untangling untangled = untangle_rings(std::move(copies));
         if (untangled.shape != RingShape::Untangled)
             return false;

@@ -662,9 +662,67 @@ std::vector<std::vector<Point>> with_splits(const Edges& rings, std::vector<Spli
     return out;
 }
 
+// Crossings between two rings past which the windings there are not counted.
+constexpr int COUNTED_CROSSINGS = 64;
+
+// Which rings to turn so that the cut parts the area where two rings cross:
+// each pair's strands run opposite ways where the other rings wind an even
+// number of times (the largest ring, a continent, keeps its way; an island
+// across its coast turns against it), the same way where odd (an islet across
+// an island within the coast). Where the rules disagree around a cycle, the
+// cut decides.
+std::vector<unsigned char> turns(const std::vector<std::vector<Point>>& rings, const Edges& edges,
+                                 const std::vector<Crossing>& crossings)
+{
+    struct Link {
+        std::uint32_t other;
+        bool same;
+    };
+    std::vector<std::vector<Link>> links(rings.size());
+    std::size_t largest = 0;
+    for (std::size_t k = 0; k < rings.size(); ++k)
+        if (rings[k].size() > rings[largest].size())
+            largest = k;
+    int counted = 0;
+    for (const Crossing& crossing : crossings) {
+        std::uint32_t a = edges.loop[crossing.edge[0]], b = edges.loop[crossing.edge[1]];
+        if (crossing.at_vertex || a == b)
+            continue;
+        // Beside a continent's coast nothing else winds; between two islands
+        // the coast and the rest are counted.
+        bool odd = false;
+        if (a != largest && b != largest && counted++ < COUNTED_CROSSINGS)
+            for (std::size_t k = 0; k < rings.size(); ++k)
+                if (k != a && k != b)
+                    odd ^= ring_contains(rings[k], crossing.point.x, crossing.point.y);
+        links[a].push_back({b, odd});
+        links[b].push_back({a, odd});
+    }
+    std::vector<int> way(rings.size(), 0);
+    std::vector<unsigned char> turn(rings.size(), 0);
+    std::vector<std::uint32_t> queue;
+    for (std::size_t k = 0; k <= rings.size(); ++k) {
+        std::uint32_t start = static_cast<std::uint32_t>(k == 0 ? largest : k - 1);
+        if (way[start] != 0)
+            continue;
+        way[start] = signed_area2(rings[start]) > 0 ? 1 : -1;
+        queue.assign(1, start);
+        for (std::size_t q = 0; q < queue.size(); ++q)
+            for (const Link& link : links[queue[q]]) {
+                if (way[link.other] != 0)
+                    continue;
+                way[link.other] = link.same ? way[queue[q]] : -way[queue[q]];
+                turn[link.other] = (signed_area2(rings[link.other]) > 0 ? 1 : -1) != way[link.other];
+                queue.push_back(link.other);
+            }
+    }
+    return turn;
+}
+
 // The even-odd area of rings that may cross themselves and each other, cut
-// at their crossings; Unsure where that is in doubt.
-Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split)
+// at their crossings; Unsure where that is in doubt. With orient, rings that
+// cross each other are first turned the ways that let the cut part them.
+Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool orient)
 {
     Untangling result;
     for (const std::vector<Point>& ring : rings)
@@ -679,12 +737,21 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split)
     if (!find_crossings(edges, true, repeats, crossings, split ? &splits : nullptr))
         return result;
     if (!splits.empty())
-        return cut_and_nest(with_splits(edges, splits), false);
+        return cut_and_nest(with_splits(edges, splits), false, orient);
     if (!repeats.empty() && !add_repeated_vertices(edges, repeats, crossings))
         return result;
     if (crossings.empty() && rings.size() == 1) {
         result.shape = signed_area2(rings[0]) != 0 ? RingShape::Simple : RingShape::Unsure;
         return result;
+    }
+    if (orient && rings.size() > 1) {
+        std::vector<unsigned char> turn = turns(rings, edges, crossings);
+        if (std::any_of(turn.begin(), turn.end(), [](unsigned char t) { return t != 0; })) {
+            for (std::size_t k = 0; k < rings.size(); ++k)
+                if (turn[k])
+                    std::reverse(rings[k].begin(), rings[k].end());
+            return cut_and_nest(std::move(rings), split, false);
+        }
     }
     std::vector<std::vector<Point>> loops;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
@@ -731,7 +798,7 @@ Untangling untangle(const std::vector<Point>& points)
     bool spiked = ring.size() != size;
     std::vector<std::vector<Point>> rings;
     rings.push_back(std::move(ring));
-    Untangling result = cut_and_nest(std::move(rings), true);
+    Untangling result = cut_and_nest(std::move(rings), true, false);
     // Without its spikes the ring is simple, but as it was it is not valid.
     if (spiked && result.shape == RingShape::Simple) {
         std::vector<Point> cleaned = points;
@@ -753,7 +820,7 @@ Untangling untangle_rings(std::vector<std::vector<Point>> rings)
     }
     if (rings.empty())
         return {};
-    return cut_and_nest(std::move(rings), true);
+    return cut_and_nest(std::move(rings), true, true);
 }
 
 bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Rings& out)

@@ -33,10 +33,10 @@ Untangling untangle(const std::vector<Point>& ring);
 
 // The even-odd area of rings that cross or touch themselves and each other
 // (a continent's coast and the islands smoothing made cross it), cut at their
-// crossings as one ring's are: Untangled, or Unsure for GEOS to decide. Where
-// the rings wind twice the same way around a point (an island turning the
-// coast's way across it) the cut may pinch an interior apart, which comes out
-// Unsure: rings that cross an area are best given turning against it.
+// crossings as one ring's are: Untangled, or Unsure for GEOS to decide. The
+// largest ring keeps its way; the others are turned so that where two cross
+// the cut parts the area there (an island across the coast turns against
+// it), which rings that overlap three deep cannot all be.
 Untangling untangle_rings(std::vector<std::vector<Point>> rings);
 
 // Simple rings that cross nowhere and meet each other only at vertices they

@@ -96,9 +96,10 @@ TEST(Untangle, CutsRingsAtTheirCrossingsIntoTheirEvenOddArea)
     }
 }
 
-// Several rings cut at once: a coast and the islands that cross it or touch it.
-// Rings that wind twice the same way around a point pinch the area apart
-// where the cut joins them, which is left to GEOS.
+// Several rings cut at once: a coast and the islands that cross it or touch it,
+// each turned the way that lets the cut part the area where two cross. Rings
+// whose crossings ask for both ways (two islands crossing inside the coast and
+// beyond it) would pinch an area apart, which is left to GEOS.
 TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
 {
     auto against = [](Points ring) {
@@ -117,7 +118,13 @@ TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
     const Case cases[] = {
         {"an island across the coast, turning against it", {coast, against(box_points(3, 5, 1, 2))},
          RingShape::Untangled, 16 - 1 + 1},
-        {"an island across the coast, turning its way", {coast, box_points(3, 5, 1, 2)}, RingShape::Unsure, 0},
+        {"an island across the coast, turning its way", {coast, box_points(3, 5, 1, 2)}, RingShape::Untangled, 16},
+        {"an islet across an island beyond the coast", {coast, box_points(3, 5, 1, 2), box_points(4.5, 5.5, 1.5, 1.8)},
+         RingShape::Untangled, 16},
+        {"an islet across an island within the coast", {coast, box_points(3, 5, 1, 2), box_points(3.2, 3.6, 1.5, 2.5)},
+         RingShape::Untangled, 16},
+        {"two islands across the coast and each other, within it and beyond",
+         {coast, box_points(3, 5, 1, 3), box_points(3.5, 5.5, 2, 3.5)}, RingShape::Unsure, 0},
         {"a lake within the coast and an island on its corner",
          {coast, box_points(1, 2, 1, 2), {{4, 4}, {5, 4}, {5, 5}}}, RingShape::Untangled, 16 - 1 + 0.5},
         {"a twisted coast and an island across it",
