@@ -824,13 +824,15 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     parallel_for(overlays.size(), jobs, [&](std::size_t k) {
         if (shortcuts.untangle && touching(members[overlays[k]], merged[overlays[k]]))
             return;
-        std::vector<Geometry> parts;
-        for (std::size_t member : members[overlays[k]])
-            if (areas[member].geometry)
-                parts.push_back(std::move(areas[member].geometry));
-            else if (areas[member].points > 0)
-                parts.push_back(plain_area(member));
-        int inner_jobs = parts.size() >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
+        // A mainland's hundreds of thousands of lakes are made GEOS areas on all the jobs.
+        const std::vector<std::size_t>& set = members[overlays[k]];
+        int inner_jobs = set.size() >= static_cast<std::size_t>(MANY_HOLES) ? jobs : 1;
+        std::vector<Geometry> parts(set.size());
+        parallel_for(set.size(), inner_jobs, [&](std::size_t i) {
+            Area& area = areas[set[i]];
+            parts[i] = area.geometry ? std::move(area.geometry) : area.points > 0 ? plain_area(set[i]) : nullptr;
+        });
+        parts.erase(std::remove(parts.begin(), parts.end(), nullptr), parts.end());
         merged[overlays[k]] = symmetric_difference_rings(std::move(parts), inner_jobs);
     });
 
