@@ -132,12 +132,17 @@ void parallel_for(std::size_t count, int jobs, const std::function<void(std::siz
 {
     std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next{0};
+    // Indices are taken a run at a time: a level's hundreds of thousands of
+    // small rings, one at a time, kept every worker waiting on the counter.
+    std::size_t run = std::max<std::size_t>(1, count / (static_cast<std::size_t>(std::max(jobs, 1)) * 32));
     auto drain = [&] {
-        for (std::size_t i; (i = next++) < count;) {
-            try {
-                work(i);
-            } catch (...) {
-                errors[i] = std::current_exception();
+        for (std::size_t first; (first = next.fetch_add(run)) < count;) {
+            for (std::size_t i = first, end = std::min(count, first + run); i < end; ++i) {
+                try {
+                    work(i);
+                } catch (...) {
+                    errors[i] = std::current_exception();
+                }
             }
         }
     };

@@ -12,8 +12,9 @@
 
 TEST(ParallelFor, EachIndexRunsOnceOnAnyNumberOfJobs)
 {
+    // 100,001 indices are taken in runs of many, the last one short.
     for (int jobs : {1, 3, 64})
-        for (std::size_t count : {0, 1, 2, 100}) {
+        for (std::size_t count : {0, 1, 2, 100, 100001}) {
             SCOPED_TRACE(std::to_string(jobs) + " jobs, " + std::to_string(count) + " indices");
             std::vector<std::atomic<int>> runs(count);
             parallel_for(count, jobs, [&](std::size_t i) { ++runs[i]; });
