@@ -73,20 +73,9 @@ void EdgeGrid::enter(const std::vector<Point>& from, const std::vector<Point>& t
     out.reserve(out.size() + 2 * (end - first));
     std::vector<std::uint64_t> cells;
     for (std::size_t i = first; i < end; ++i) {
-        const Point &a = from[i], &b = to[i];
-        std::uint32_t edge = static_cast<std::uint32_t>(i);
-        // Most edges are shorter than a cell: one box of cells, in order.
-        if (std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) < size_) {
-            std::uint64_t x0, x1, y0, y1;
-            if (box_cells(a, b, x0, x1, y0, y1))
-                for (std::uint64_t y = y0; y <= y1; ++y)
-                    for (std::uint64_t x = x0; x <= x1; ++x)
-                        out.push_back({y * columns_ + x, edge});
-            continue;
-        }
-        cells_of(a, b, cells);
+        cells_of(from[i], to[i], cells);
         for (std::uint64_t c : cells)
-            out.push_back({c, edge});
+            out.push_back({c, static_cast<std::uint32_t>(i)});
     }
 }
 
