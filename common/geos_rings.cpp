@@ -109,13 +109,19 @@ Geometry make_polygon(GroupPoints& group)
                    "createPolygon");
 }
 
+Geometry group_polygon(const Rings& rings, std::size_t first, std::size_t end)
+{
+    // Each thread's points serve all its groups: a level holds hundreds of thousands.
+    thread_local GroupPoints group;
+    gather(rings, first, end, nullptr, group);
+    return make_polygon(group);
+}
+
 Geometry make_area(const Rings& rings)
 {
     std::vector<Geometry> polygons;
-    GroupPoints group;
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
-        gather(rings, first, end, nullptr, group);
-        if (Geometry polygon = make_polygon(group))
+        if (Geometry polygon = group_polygon(rings, first, end))
             polygons.push_back(std::move(polygon));
     });
     if (polygons.size() <= 1)

@@ -46,6 +46,10 @@ void gather(const Rings& rings, const std::vector<std::size_t>& members, const B
 // ring has no area.
 Geometry make_polygon(GroupPoints& group);
 
+// The GEOS polygon of the group rings[first..end) as it is; null when its
+// outer ring has no area.
+Geometry group_polygon(const Rings& rings, std::size_t first, std::size_t end);
+
 // The GEOS polygon, or multipolygon, of valid ring groups; null when none has area.
 Geometry make_area(const Rings& rings);
 

@@ -62,6 +62,15 @@ struct Area {
     bool deferred = false;
 };
 
+// An area known by its ring alone, with no GEOS area made.
+Area outline(const Ring& ring)
+{
+    Area area;
+    area.points = ring.points.size();
+    area.extent = ring_box(ring);
+    return area;
+}
+
 Area measured(Geometry geometry)
 {
     Area area;
@@ -287,9 +296,7 @@ bool repair_ring(const Rings& rings, std::size_t i, Rings& pieces, bool untangli
         pieces = std::move(untangled.rings);
         return true;
     }
-    thread_local GroupPoints group;
-    gather(rings, i, i + 1, nullptr, group);
-    Geometry ring = make_polygon(group);
+    Geometry ring = group_polygon(rings, i, i + 1);
     if (!ring)
         return true;
     if (checked(GEOSisValid_r(geos(), ring.get()), "isValid"))
@@ -308,9 +315,7 @@ Geometry valid_ring(const Rings& rings, std::size_t i, bool& repaired, Rings& pi
     repaired = repair_ring(rings, i, pieces, untangling, &by_geos);
     if (repaired)
         return by_geos ? std::move(by_geos) : make_area(pieces);
-    thread_local GroupPoints group;
-    gather(rings, i, i + 1, nullptr, group);
-    return make_polygon(group);
+    return group_polygon(rings, i, i + 1);
 }
 
 // Each ring of rings[first..end) made valid on its own, as valid_ring makes it
@@ -708,35 +713,26 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         Geometry by_geos;
         repaired[g] = repair_ring(rings, ranges[g].first, pieces[g], shortcuts.untangle, &by_geos);
         if (!repaired[g]) {
-            areas[g] = Area();
-            areas[g].points = rings[ranges[g].first].points.size();
-            areas[g].extent = ring_box(rings[ranges[g].first]);
+            areas[g] = outline(rings[ranges[g].first]);
             return;
         }
         Geometry area = by_geos ? std::move(by_geos) : make_area(pieces[g]);
         areas[g] = measured(std::move(area));
     };
-    auto plain_area = [&](std::size_t g) {
-        thread_local GroupPoints group;
-        gather(rings, ranges[g].first, ranges[g].second, nullptr, group);
-        return make_polygon(group);
-    };
+    auto plain_area = [&](std::size_t g) { return group_polygon(rings, ranges[g].first, ranges[g].second); };
     bool deferring = shortcuts.untangle && shortcuts.area_index;
     parallel_for(ranges.size(), jobs, [&](std::size_t g) {
         auto [first, end] = ranges[g];
         if (end == first + 1 && deferring && rings[first].points.size() >= DEFERRED_POINTS) {
+            areas[g] = outline(rings[first]);
             areas[g].deferred = true;
-            areas[g].points = rings[first].points.size();
-            areas[g].extent = ring_box(rings[first]);
             return;
         }
         if (end == first + 1) {
             make_valid_ring(g);
             return;
         }
-        GroupPoints group;
-        gather(rings, first, end, nullptr, group);
-        Geometry area = make_polygon(group);
+        Geometry area = group_polygon(rings, first, end);
         repaired[g] = !area;
         if (area && !is_valid_area(area.get())) {
             if (hole_count(area.get()) < MANY_HOLES) {
@@ -864,9 +860,7 @@ Rings repair_each_ring(Rings rings, int jobs)
             valid[g] = !repair_ring(rings, first, repaired[g]);
             return;
         }
-        GroupPoints group;
-        gather(rings, first, end, nullptr, group);
-        Geometry area = make_polygon(group);
+        Geometry area = group_polygon(rings, first, end);
         if (area && is_valid_area(area.get())) {
             valid[g] = 1;
             return;

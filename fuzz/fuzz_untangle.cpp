@@ -39,13 +39,16 @@ void expect_agreement(const Geometry& ours, const Geometry& theirs, const BBox& 
     }
 }
 
+// GEOS's polygon of one ring, as it is; null for a ring with no area.
+Geometry polygon_of(const Ring& ring)
+{
+    return group_polygon(Rings{{ring.points, false}}, 0, 1);
+}
+
 // GEOS's repair of one ring; null for a ring with no area.
 Geometry repaired(const Ring& ring)
 {
-    Rings one{{ring.points, false}};
-    GroupPoints group;
-    gather(one, 0, 1, nullptr, group);
-    Geometry polygon = make_polygon(group);
+    Geometry polygon = polygon_of(ring);
     return polygon ? checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid") : nullptr;
 }
 
@@ -54,10 +57,7 @@ void check(const Ring& ring, const BBox& box)
     Untangling untangled = untangle(ring.points);
     if (untangled.shape == RingShape::Unsure)
         return;
-    Rings one{{ring.points, false}};
-    GroupPoints group;
-    gather(one, 0, 1, nullptr, group);
-    Geometry polygon = make_polygon(group);
+    Geometry polygon = polygon_of(ring);
     if (!polygon)
         std::abort();
     if (untangled.shape == RingShape::Simple) {

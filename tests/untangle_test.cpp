@@ -12,10 +12,7 @@ namespace {
 // GEOS's repair of the ring: the area untangling must give.
 Geometry repaired_by_geos(const Points& ring)
 {
-    Rings rings = rings_of({ring});
-    GroupPoints group;
-    gather(rings, 0, 1, nullptr, group);
-    Geometry polygon = make_polygon(group);
+    Geometry polygon = group_polygon(rings_of({ring}), 0, 1);
     return checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid");
 }
 
