@@ -141,7 +141,7 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         reader.read_points(polygon, wrap);
         if (!polygon.reaches_into(box))
             continue;
-        levels.lines[level - 1] += polygon.line();
+        polygon.append_line(levels.lines[level - 1]);
         levels.vertices[level - 1] += static_cast<long long>(polygon.points.size());
         if (prepare) {
             prepare(polygon.points);

@@ -3,7 +3,7 @@
 #include "failure.h"
 #include "rings.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -191,11 +191,47 @@ bool GshhsPolygon::reaches_into(const BBox& box) const
     return ring_reaches_into(points, box);
 }
 
-std::string GshhsPolygon::line() const
+namespace {
+
+// printf's "%*d", right-aligned.
+void append_int(std::string& text, int value, std::size_t width)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, "P I:%6d N:%8d L:%2d %s W:%-8.3f E:%-8.3f S:%-8.3f N:%-8.3f\n", header.id,
-                  header.n, header.level, header.source == 1 ? "WVS" : "CIA", header.west * MICRO,
-                  header.east * MICRO, header.south * MICRO, header.north * MICRO);
-    return text;
+    char digits[16];
+    std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    if (length < width)
+        text.append(width - length, ' ');
+    text.append(digits, length);
+}
+
+// printf's "%-8.3f": to_chars rounds as printf does, without its cost per
+// call, which for a continent's tens of thousands of islands was a tenth of the reading.
+void append_degrees(std::string& text, double value)
+{
+    char digits[32];
+    std::size_t length = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr - digits);
+    text.append(digits, length);
+    if (length < 8)
+        text.append(8 - length, ' ');
+}
+
+} // namespace
+
+void GshhsPolygon::append_line(std::string& text) const
+{
+    text += "P I:";
+    append_int(text, header.id, 6);
+    text += " N:";
+    append_int(text, header.n, 8);
+    text += " L:";
+    append_int(text, header.level, 2);
+    text += header.source == 1 ? " WVS W:" : " CIA W:";
+    append_degrees(text, header.west * MICRO);
+    text += " E:";
+    append_degrees(text, header.east * MICRO);
+    text += " S:";
+    append_degrees(text, header.south * MICRO);
+    text += " N:";
+    append_degrees(text, header.north * MICRO);
+    text += '\n';
 }

@@ -42,8 +42,8 @@ struct GshhsPolygon {
 
     // A point in the box, an edge through it, or the box inside the ring.
     bool reaches_into(const BBox& box) const;
-    // The "P I:..." line printed for a kept polygon.
-    std::string line() const;
+    // Appends the "P I:..." line printed for a kept polygon.
+    void append_line(std::string& text) const;
 };
 
 // Reads a shoreline file's polygons in order, in one pass: the file is opened

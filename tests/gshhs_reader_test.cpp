@@ -144,6 +144,36 @@ TEST(GshhsReader, PrintsOneLinePerKeptPolygon)
     }
 }
 
+TEST(GshhsReader, LineFormatsItsNumbersAsPrintfDoes)
+{
+    // Half-way thousandths round as their doubles lie; widths overflow as printf's do.
+    struct Case {
+        int32_t id, n, level, west, east, south, north;
+    };
+    for (Case c : {Case{7, 4, 1, 131000000, 132500000, 31000000, 32000000},
+                   Case{1234567, 123456789, 12, 1500, 2500, -1500, -2500},
+                   Case{-3, 0, 4, -400, -500, -600, 123456500},
+                   Case{0, 5, 2, -179999999, 359999500, -89999500, 90000000},
+                   Case{42, 6, 3, 1000500, 3000500, -7000500, 9999999}}) {
+        GshhsPolygon polygon;
+        polygon.header.id = c.id;
+        polygon.header.n = c.n;
+        polygon.header.level = c.level;
+        polygon.header.west = c.west;
+        polygon.header.east = c.east;
+        polygon.header.south = c.south;
+        polygon.header.north = c.north;
+        polygon.header.source = c.id % 2;
+        char expected[160];
+        std::snprintf(expected, sizeof expected, "P I:%6d N:%8d L:%2d %s W:%-8.3f E:%-8.3f S:%-8.3f N:%-8.3f\n", c.id,
+                      c.n, c.level, c.id % 2 == 1 ? "WVS" : "CIA", c.west * 1e-6, c.east * 1e-6, c.south * 1e-6,
+                      c.north * 1e-6);
+        std::string line;
+        polygon.append_line(line);
+        EXPECT_EQ(line, expected);
+    }
+}
+
 TEST(GshhsReader, GreenwichLongitudeRule)
 {
     struct Case {
