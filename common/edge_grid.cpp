@@ -7,8 +7,8 @@
 
 namespace {
 
-// Edges a worker enters at the least, when a grid's edges are shared out.
-constexpr std::size_t SHARE_EDGES = 32768;
+// Grid entries a worker enters at the least, when a grid's edges are shared out.
+constexpr double SHARE_ENTRIES = 65536;
 
 } // namespace
 
@@ -18,7 +18,7 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     entries_.clear();
     if (n == 0)
         return false;
-    double west = from[0].x, east = west, south = from[0].y, north = south;
+    double west = from[0].x, east = west, south = from[0].y, north = south, reach = 0;
     std::vector<double>& extents = extents_;
     extents.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -28,6 +28,7 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
         south = std::min(south, a.y);
         north = std::max(north, a.y);
         extents[i] = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        reach += extents[i];
     }
     std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(n / 2), extents.end());
     double span = std::max(east - west, north - south);
@@ -41,70 +42,47 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     south_ = south - 0.2763932023 * size_;
     columns_ = static_cast<std::uint64_t>((east - west) / size_) + 2;
     rows_ = static_cast<std::uint64_t>((north - south) / size_) + 2;
-    // A continent's edges are entered on all the workers, a share each, the
-    // shares' entries then joined in the edges' order.
-    std::size_t shares = std::min<std::size_t>(static_cast<std::size_t>(worker_threads()) + 1, n / SHARE_EDGES);
-    if (shares <= 1) {
-        enter(from, to, 0, n, entries_);
-    } else {
-        std::vector<std::vector<Entry>> parts(shares);
-        parallel_for(shares, static_cast<int>(shares),
-                     [&](std::size_t k) { enter(from, to, n * k / shares, n * (k + 1) / shares, parts[k]); });
-        std::size_t total = 0;
-        for (const std::vector<Entry>& part : parts)
-            total += part.size();
-        entries_.reserve(total);
-        for (const std::vector<Entry>& part : parts)
-            entries_.insert(entries_.end(), part.begin(), part.end());
-    }
-    sort_by_cell();
-    // Each row's entries in one run, for a cell's edges to be found in its row.
+    // The entries are placed row by row, each row then sorted by cell: the
+    // edges run along coasts, so that each row's entries are few and already
+    // near their order. A continent's edges are shared out among the workers,
+    // each counting its entries per row and then writing them where the
+    // counts of the shares before it end, so that a row keeps the edges' order.
+    double entries = static_cast<double>(n) + 2 * reach / size_;
+    std::size_t shares = static_cast<std::size_t>(
+        std::clamp(entries / SHARE_ENTRIES, 1.0, static_cast<double>(worker_threads() + 1)));
+    int jobs = static_cast<int>(shares);
+    auto share = [&](std::size_t k) { return std::make_pair(n * k / shares, n * (k + 1) / shares); };
+    std::vector<std::size_t>& at = row_counts_;
+    at.assign(shares * rows_, 0);
+    parallel_for(shares, jobs, [&](std::size_t k) {
+        std::size_t* count = &at[k * rows_];
+        for (auto [i, end] = share(k); i < end; ++i)
+            for_each_row(from[i], to[i], [&](std::uint64_t row, std::uint64_t first, std::uint64_t last) {
+                count[row] += last - first + 1;
+            });
+    });
     row_start_.assign(rows_ + 1, 0);
-    for (const Entry& entry : entries_)
-        ++row_start_[entry.cell / columns_ + 1];
-    for (std::uint64_t r = 0; r < rows_; ++r)
-        row_start_[r + 1] += row_start_[r];
+    std::size_t total = 0;
+    for (std::uint64_t r = 0; r < rows_; ++r) {
+        row_start_[r] = total;
+        for (std::size_t k = 0; k < shares; ++k)
+            total += std::exchange(at[k * rows_ + r], total);
+    }
+    row_start_[rows_] = total;
+    entries_.resize(total);
+    parallel_for(shares, jobs, [&](std::size_t k) {
+        std::size_t* next = &at[k * rows_];
+        for (auto [i, end] = share(k); i < end; ++i)
+            for_each_row(from[i], to[i], [&](std::uint64_t row, std::uint64_t first, std::uint64_t last) {
+                for (std::uint64_t x = first; x <= last; ++x)
+                    entries_[next[row]++] = {row * columns_ + x, static_cast<std::uint32_t>(i)};
+            });
+    });
+    parallel_for(rows_, jobs, [&](std::size_t r) {
+        std::sort(entries_.begin() + static_cast<std::ptrdiff_t>(row_start_[r]),
+                  entries_.begin() + static_cast<std::ptrdiff_t>(row_start_[r + 1]));
+    });
     return true;
-}
-
-void EdgeGrid::enter(const std::vector<Point>& from, const std::vector<Point>& to, std::size_t first,
-                     std::size_t end, std::vector<Entry>& out) const
-{
-    out.reserve(out.size() + 2 * (end - first));
-    std::vector<std::uint64_t> cells;
-    for (std::size_t i = first; i < end; ++i) {
-        cells_of(from[i], to[i], cells);
-        for (std::uint64_t c : cells)
-            out.push_back({c, static_cast<std::uint32_t>(i)});
-    }
-}
-
-// The entries come in the order of their edges; a stable radix sort on the
-// cell keeps that order within each cell, as a comparison sort on both would.
-void EdgeGrid::sort_by_cell()
-{
-    // A small ring's few entries sort faster than the radix passes clear their counts.
-    if (entries_.size() < 16384) {
-        std::sort(entries_.begin(), entries_.end());
-        return;
-    }
-    std::uint64_t largest = columns_ * rows_;
-    std::vector<Entry> sorted(entries_.size());
-    std::vector<std::size_t> count(1 << 16);
-    for (int shift = 0; shift < 64 && (largest >> shift) != 0; shift += 16) {
-        std::fill(count.begin(), count.end(), 0);
-        for (const Entry& entry : entries_)
-            ++count[(entry.cell >> shift) & 0xffff];
-        std::size_t total = 0;
-        for (std::size_t& c : count) {
-            std::size_t here = c;
-            c = total;
-            total += here;
-        }
-        for (const Entry& entry : entries_)
-            sorted[count[(entry.cell >> shift) & 0xffff]++] = entry;
-        entries_.swap(sorted);
-    }
 }
 
 bool EdgeGrid::box_cells(const Point& p, const Point& q, std::uint64_t& x0, std::uint64_t& x1, std::uint64_t& y0,
@@ -124,15 +102,15 @@ bool EdgeGrid::box_cells(const Point& p, const Point& q, std::uint64_t& x0, std:
            range(std::min(p.y, q.y), std::max(p.y, q.y), south_, rows_, y0, y1);
 }
 
-void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
+template <typename Visit>
+void EdgeGrid::for_each_row(const Point& a, const Point& b, Visit visit) const
 {
-    cells.clear();
     std::uint64_t x0, x1, y0, y1;
     if (!box_cells(a, b, x0, x1, y0, y1))
         return;
     // Row by row, the columns the segment spans within the row's band (with
     // the slack), so that a long edge is not entered in every cell of its
-    // bounding box; the cells come in order, each once.
+    // bounding box.
     double dy = b.y - a.y, slack = size_ * 1e-6;
     bool box = y0 == y1 || x0 == x1;
     for (std::uint64_t y = y0; y <= y1; ++y) {
@@ -149,9 +127,17 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
             first = static_cast<std::uint64_t>(std::clamp(f, static_cast<double>(x0), static_cast<double>(x1)));
             last = static_cast<std::uint64_t>(std::clamp(l, static_cast<double>(x0), static_cast<double>(x1)));
         }
-        for (std::uint64_t x = first; x <= last; ++x)
-            cells.push_back(y * columns_ + x);
+        visit(y, first, last);
     }
+}
+
+void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const
+{
+    cells.clear();
+    for_each_row(a, b, [&](std::uint64_t row, std::uint64_t first, std::uint64_t last) {
+        for (std::uint64_t x = first; x <= last; ++x)
+            cells.push_back(row * columns_ + x);
+    });
 }
 
 std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const

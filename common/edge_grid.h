@@ -42,14 +42,16 @@ private:
     // false when it lies beyond the grid.
     bool box_cells(const Point& p, const Point& q, std::uint64_t& x0, std::uint64_t& x1, std::uint64_t& y0,
                    std::uint64_t& y1) const;
-    // The entries of the edges [first, end), in their order.
-    void enter(const std::vector<Point>& from, const std::vector<Point>& to, std::size_t first, std::size_t end,
-               std::vector<Entry>& out) const;
-    void sort_by_cell();
+    // visit(row, first, last) for each row the closed segment ab passes
+    // through (with the slack), with the columns it spans there, in order.
+    template <typename Visit>
+    void for_each_row(const Point& a, const Point& b, Visit visit) const;
 
     double west_ = 0, south_ = 0, size_ = 0;
     std::uint64_t columns_ = 0, rows_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::size_t> row_start_; // each row's first entry, and the end
-    std::vector<double> extents_; // kept between builds: a grid reused for many rings allocates once
+    // Kept between builds: a grid reused for many rings allocates once.
+    std::vector<double> extents_;
+    std::vector<std::size_t> row_counts_; // each share's entries per row, then where it writes them
 };
