@@ -1,13 +1,27 @@
 #include "area_index.h"
 
+#include "parallel.h"
 #include "rings.h"
+#include "row_placement.h"
 #include "segments.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Edges a worker places at the least, when an area's edges are shared out.
+constexpr std::size_t SHARE_EDGES = 32768;
+
+} // namespace
+
 AreaIndex::AreaIndex(const RingList& rings)
 {
+    std::size_t points = 0;
+    for (const std::vector<Point>* ring : rings)
+        points += ring->size();
+    from_.reserve(points);
+    to_.reserve(points);
     for (const std::vector<Point>* ring : rings)
         for (std::size_t i = 0; i < ring->size(); ++i) {
             from_.push_back((*ring)[i]);
@@ -20,34 +34,27 @@ AreaIndex::AreaIndex(const RingList& rings)
     if (!indexed_)
         return;
     // Each edge crosses the south lines of the rows it spans, by the even-odd
-    // rule of every inside test (a vertex on a line counts as above it).
-    std::vector<std::pair<std::uint64_t, double>> row_crossings;
-    for (std::size_t i = 0; i < from_.size(); ++i) {
-        const Point &a = from_[i], &b = to_[i];
-        double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-        double first = std::floor((low - grid_.row_line(0)) / grid_.size()) - 1;
-        double last = std::floor((high - grid_.row_line(0)) / grid_.size()) + 1;
-        for (double r = std::max(0.0, first); r <= last && r < static_cast<double>(grid_.rows()); ++r) {
-            double x;
-            std::uint64_t row = static_cast<std::uint64_t>(r);
-            if (crossing_x(a, b, grid_.row_line(row), x))
-                row_crossings.emplace_back(row, x);
+    // rule of every inside test (a vertex on a line counts as above it),
+    // placed row by row: a long edge crosses hundreds of rows, and one sort of
+    // all crossings would cost more. A continent's edges are shared out.
+    std::size_t n = from_.size(), rows = grid_.rows();
+    std::size_t shares = std::clamp<std::size_t>(n / SHARE_EDGES, 1, static_cast<std::size_t>(worker_threads()) + 1);
+    auto each_crossing = [&](std::size_t k, auto place) {
+        for (std::size_t i = n * k / shares, end = n * (k + 1) / shares; i < end; ++i) {
+            const Point &a = from_[i], &b = to_[i];
+            double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+            double first = std::floor((low - grid_.row_line(0)) / grid_.size()) - 1;
+            double last = std::floor((high - grid_.row_line(0)) / grid_.size()) + 1;
+            for (double r = std::max(0.0, first); r <= last && r < static_cast<double>(rows); ++r) {
+                double x;
+                std::uint64_t row = static_cast<std::uint64_t>(r);
+                if (crossing_x(a, b, grid_.row_line(row), x))
+                    place(row, x);
+            }
         }
-    }
-    // Placed row by row, then sorted within each row: a long edge crosses
-    // hundreds of rows, and one sort of all crossings would cost more.
-    row_start_.assign(grid_.rows() + 1, 0);
-    for (const auto& crossing : row_crossings)
-        ++row_start_[crossing.first + 1];
-    for (std::size_t r = 0; r < grid_.rows(); ++r)
-        row_start_[r + 1] += row_start_[r];
-    crossings_.resize(row_crossings.size());
-    std::vector<std::size_t> fill(row_start_.begin(), row_start_.end() - 1);
-    for (const auto& crossing : row_crossings)
-        crossings_[fill[crossing.first]++] = crossing.second;
-    for (std::size_t r = 0; r < grid_.rows(); ++r)
-        std::sort(crossings_.begin() + static_cast<std::ptrdiff_t>(row_start_[r]),
-                  crossings_.begin() + static_cast<std::ptrdiff_t>(row_start_[r + 1]));
+    };
+    std::vector<std::size_t> counts;
+    place_by_row(shares, rows, each_crossing, counts, row_start_, crossings_);
 }
 
 int AreaIndex::inside(const Point& p) const

@@ -1,6 +1,7 @@
 #include "edge_grid.h"
 
 #include "parallel.h"
+#include "row_placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,44 +45,18 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     rows_ = static_cast<std::uint64_t>((north - south) / size_) + 2;
     // The entries are placed row by row, each row then sorted by cell: the
     // edges run along coasts, so that each row's entries are few and already
-    // near their order. A continent's edges are shared out among the workers,
-    // each counting its entries per row and then writing them where the
-    // counts of the shares before it end, so that a row keeps the edges' order.
+    // near their order. A continent's edges are shared out by the entries they make.
     double entries = static_cast<double>(n) + 2 * reach / size_;
     std::size_t shares = static_cast<std::size_t>(
         std::clamp(entries / SHARE_ENTRIES, 1.0, static_cast<double>(worker_threads() + 1)));
-    int jobs = static_cast<int>(shares);
-    auto share = [&](std::size_t k) { return std::make_pair(n * k / shares, n * (k + 1) / shares); };
-    std::vector<std::size_t>& at = row_counts_;
-    at.assign(shares * rows_, 0);
-    parallel_for(shares, jobs, [&](std::size_t k) {
-        std::size_t* count = &at[k * rows_];
-        for (auto [i, end] = share(k); i < end; ++i)
-            for_each_row(from[i], to[i], [&](std::uint64_t row, std::uint64_t first, std::uint64_t last) {
-                count[row] += last - first + 1;
-            });
-    });
-    row_start_.assign(rows_ + 1, 0);
-    std::size_t total = 0;
-    for (std::uint64_t r = 0; r < rows_; ++r) {
-        row_start_[r] = total;
-        for (std::size_t k = 0; k < shares; ++k)
-            total += std::exchange(at[k * rows_ + r], total);
-    }
-    row_start_[rows_] = total;
-    entries_.resize(total);
-    parallel_for(shares, jobs, [&](std::size_t k) {
-        std::size_t* next = &at[k * rows_];
-        for (auto [i, end] = share(k); i < end; ++i)
+    auto each_entry = [&](std::size_t k, auto place) {
+        for (std::size_t i = n * k / shares, end = n * (k + 1) / shares; i < end; ++i)
             for_each_row(from[i], to[i], [&](std::uint64_t row, std::uint64_t first, std::uint64_t last) {
                 for (std::uint64_t x = first; x <= last; ++x)
-                    entries_[next[row]++] = {row * columns_ + x, static_cast<std::uint32_t>(i)};
+                    place(row, Entry{row * columns_ + x, static_cast<std::uint32_t>(i)});
             });
-    });
-    parallel_for(rows_, jobs, [&](std::size_t r) {
-        std::sort(entries_.begin() + static_cast<std::ptrdiff_t>(row_start_[r]),
-                  entries_.begin() + static_cast<std::ptrdiff_t>(row_start_[r + 1]));
-    });
+    };
+    place_by_row(shares, rows_, each_entry, row_counts_, row_start_, entries_);
     return true;
 }
 

@@ -53,5 +53,5 @@ private:
     std::vector<std::size_t> row_start_; // each row's first entry, and the end
     // Kept between builds: a grid reused for many rings allocates once.
     std::vector<double> extents_;
-    std::vector<std::size_t> row_counts_; // each share's entries per row, then where it writes them
+    std::vector<std::size_t> row_counts_;
 };
