@@ -121,36 +121,74 @@ BBox request_box(double west, double east, double south, double north, bool cros
 }
 
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare, bool cross_greenwich)
+                                      const RingPass& prepare, bool cross_greenwich, int jobs)
 {
     GshhsReader reader(path);
-    return read_shoreline_levels(reader, box, skip_id, antarctic_level, prepare, cross_greenwich);
+    return read_shoreline_levels(reader, box, skip_id, antarctic_level, prepare, cross_greenwich, jobs);
 }
 
+namespace {
+
+// Points, or polygons, past which the polygons read so far are read on the
+// workers: the raw points of a batch are held until the pass has left its rings.
+constexpr std::size_t BATCH_POINTS = 1u << 20;
+constexpr std::size_t BATCH_POLYGONS = 4096;
+
+} // namespace
+
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare, bool cross_greenwich)
+                                      const RingPass& prepare, bool cross_greenwich, int jobs)
 {
     bool wrap = box.west > 200.0;
     ShorelineLevels levels;
+    // The headers are walked in order; the points of the polygons whose boxes
+    // meet the request are read, tested and prepared a batch at a time on the
+    // workers, and kept in the file's order.
+    std::vector<GshhsPolygon> batch;
+    std::vector<unsigned char> reaches;
+    std::size_t batch_points = 0;
+    auto read_batch = [&] {
+        reaches.assign(batch.size(), 0);
+        parallel_for(batch.size(), jobs, [&](std::size_t k) {
+            GshhsPolygon& polygon = batch[k];
+            reader.read_points(polygon, wrap);
+            reaches[k] = polygon.reaches_into(box);
+            if (!reaches[k]) {
+                std::vector<Point>().swap(polygon.points);
+            } else if (prepare) {
+                prepare(polygon.points);
+                // What the pass left is all that is kept.
+                polygon.points.shrink_to_fit();
+            }
+        });
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            GshhsPolygon& polygon = batch[k];
+            if (!reaches[k])
+                continue;
+            int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
+            polygon.append_line(levels.lines[level - 1]);
+            levels.vertices[level - 1] += polygon.header.n;
+            levels.rings[level - 1].push_back({std::move(polygon.points), false});
+        }
+        batch.clear();
+        batch_points = 0;
+        reader.release_read();
+    };
     GshhsPolygon polygon;
     while (reader.next(polygon, wrap, cross_greenwich)) {
         // Antarctica comes as its ice front and its grounding line; the chosen one is land.
         int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
-        if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id)
+        if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id) {
+            if (batch.empty())
+                reader.release_read();
             continue;
-        reader.read_points(polygon, wrap);
-        if (!polygon.reaches_into(box))
-            continue;
-        polygon.append_line(levels.lines[level - 1]);
-        levels.vertices[level - 1] += static_cast<long long>(polygon.points.size());
-        if (prepare) {
-            prepare(polygon.points);
-            // What the pass left is all that is kept; the reading buffer serves the next polygon.
-            levels.rings[level - 1].push_back({polygon.points, false});
-        } else {
-            levels.rings[level - 1].push_back({std::move(polygon.points), false});
         }
+        batch_points += static_cast<std::size_t>(polygon.header.n);
+        batch.push_back(polygon);
+        if (batch_points >= BATCH_POINTS || batch.size() >= BATCH_POLYGONS)
+            read_batch();
     }
+    read_batch();
     if (reader.damaged())
         append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",
                       reader.path().c_str(), reader.damaged_id());
@@ -270,7 +308,8 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         if (level == 1) {
             if (kind == SourceKind::Gshhs)
                 shoreline = read_shoreline_levels(datafile, request, options.skip_id.value_or(-1),
-                                                  options.antarctic_level, prepare, options.cross_greenwich);
+                                                  options.antarctic_level, prepare, options.cross_greenwich,
+                                                  options.jobs);
             else
                 shoreline = read_vector_source(datafile, request, options, prepare);
             // GDAL's buffers are freed by now; the repair's workers must not come on top of them.

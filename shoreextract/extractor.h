@@ -60,13 +60,13 @@ BBox cells_box(const CellRectangle& cells);
 
 
 // Polygons of antarctic_level are read as land (level 1); prepare, when given,
-// works on each kept ring as it is read.
+// works on each kept ring as it is read, on up to jobs threads at once.
 // With cross_greenwich, polygons that lie wholly in 180..360 are read 360
 // degrees further west, so that the box's surroundings form one frame.
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare = nullptr, bool cross_greenwich = false);
+                                      const RingPass& prepare = nullptr, bool cross_greenwich = false, int jobs = 1);
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare = nullptr, bool cross_greenwich = false);
+                                      const RingPass& prepare = nullptr, bool cross_greenwich = false, int jobs = 1);
 
 // Moves every point to the middle of the edge that starts at it.
 void smooth(std::vector<Point>& ring);

@@ -140,18 +140,16 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
         damaged_id_ = size_ - next_at_ >= 4 ? big_endian32(data_ + next_at_) : last_id_ + 1;
         return false;
     }
-    // What lies before this polygon is never read again.
-    if (file_)
-        file_->release_before(next_at_);
     polygon.header = decode_header(data_ + next_at_, layout_);
     polygon.points.clear();
     const GshhsHeader& header = polygon.header;
-    points_at_ = next_at_ + length;
-    if (!plausible(header) || header.n < 0 || static_cast<unsigned long long>(header.n) * 8 > size_ - points_at_) {
+    polygon.points_at = next_at_ + length;
+    if (!plausible(header) || header.n < 0 ||
+        static_cast<unsigned long long>(header.n) * 8 > size_ - polygon.points_at) {
         damaged_id_ = header.id;
         return false;
     }
-    next_at_ = points_at_ + static_cast<std::size_t>(header.n) * 8;
+    next_at_ = polygon.points_at + static_cast<std::size_t>(header.n) * 8;
     last_id_ = header.id;
 
     double west = header.west * MICRO, east = header.east * MICRO;
@@ -173,9 +171,15 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
     return true;
 }
 
+void GshhsReader::release_read()
+{
+    if (file_)
+        file_->release_before(next_at_);
+}
+
 void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
 {
-    const unsigned char* bytes = data_ + points_at_;
+    const unsigned char* bytes = data_ + polygon.points_at;
     bool greenwich = (polygon.header.greenwich & 1) != 0;
     polygon.points.resize(static_cast<std::size_t>(polygon.header.n));
     for (Point& p : polygon.points) {

@@ -39,6 +39,7 @@ struct GshhsPolygon {
     BBox bbox; // the header's box in degrees, in the longitude range the points are read into
     std::vector<Point> points;
     double shift = 0; // added to the longitudes of a polygon that is not flagged as crossing Greenwich
+    std::size_t points_at = 0; // where its points start in the data
 
     // A point in the box, an edge through it, or the box inside the ring.
     bool reaches_into(const BBox& box) const;
@@ -62,8 +63,12 @@ public:
     // at the end of the data, which is also where damage stops it: a count past
     // the end, a header that fits no polygon, or a remainder shorter than a header.
     bool next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich = false);
-    // The points of the polygon next() returned last.
+    // The points of a polygon next() returned, while the reader lives and the
+    // polygon's pages are held; any thread may read them.
     void read_points(GshhsPolygon& polygon, bool wrap) const;
+    // Lets go of the pages of the polygons before the next one: they are
+    // never read again.
+    void release_read();
 
     // Whether the data ended at a polygon whose count is damaged, and its id.
     bool damaged() const { return damaged_id_.has_value(); }
@@ -78,8 +83,7 @@ private:
     const unsigned char* data_;
     std::size_t size_;
     GshhsLayout layout_ = GshhsLayout::Header40;
-    std::size_t next_at_ = 0;   // where the next header starts
-    std::size_t points_at_ = 0; // where the points of the last header start
+    std::size_t next_at_ = 0; // where the next header starts
     std::optional<int32_t> damaged_id_;
     int32_t last_id_ = -1;
 };

@@ -19,5 +19,6 @@ struct ShorelineLevels {
     std::string notes;                         // what a vector reader left out and why, told once
 };
 
-// Works on each kept ring as it is read, so that only what it leaves is held.
+// Works on each kept ring as it is read, so that only what it leaves is held;
+// a reader may call it for several rings at once.
 using RingPass = std::function<void(std::vector<Point>& ring)>;

@@ -130,6 +130,38 @@ TEST(GshhsReader, SkipsPolygonsUpToSkipId)
     EXPECT_EQ(ids_of(read(bytes, REQUEST, 1, 99)), (std::vector<int32_t>{}));
 }
 
+TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
+{
+    // The world sample's 33,000 polygons are read in many batches.
+    const std::string path = std::string(SAMPLE_DIR) + "/world_i.b";
+    const BBox world(0, 360, -90, 90);
+    RingPass thin = [](Points& ring) {
+        smooth(ring);
+        thin_far_points(ring, BBox(100, 160, 20, 60));
+    };
+    ShorelineLevels expected;
+    GshhsReader reader(path);
+    GshhsPolygon polygon;
+    while (reader.next(polygon, false)) {
+        int level = polygon.header.level;
+        if (level > LEVELS)
+            continue;
+        reader.read_points(polygon, false);
+        ASSERT_TRUE(polygon.reaches_into(world));
+        polygon.append_line(expected.lines[level - 1]);
+        thin(polygon.points);
+        expected.rings[level - 1].push_back({polygon.points, false});
+    }
+    ShorelineLevels levels = read_shoreline_levels(path, world, -1, 5, thin, false, 8);
+    ASSERT_GT(expected.rings[0].size(), 3 * 4096u);
+    for (int level = 0; level < LEVELS; ++level) {
+        EXPECT_TRUE(levels.lines[level] == expected.lines[level]) << "the lines of level " << level + 1;
+        ASSERT_EQ(levels.rings[level].size(), expected.rings[level].size());
+        for (std::size_t k = 0; k < expected.rings[level].size(); ++k)
+            ASSERT_EQ(levels.rings[level][k].points, expected.rings[level][k].points) << level << " " << k;
+    }
+}
+
 TEST(GshhsReader, PrintsOneLinePerKeptPolygon)
 {
     GshhsRecord r = square(7, 131, 132.5, 31, 32);
