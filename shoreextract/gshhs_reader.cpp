@@ -4,6 +4,8 @@
 #include "rings.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -197,45 +199,80 @@ bool GshhsPolygon::reaches_into(const BBox& box) const
 
 namespace {
 
-// printf's "%*d", right-aligned.
-void append_int(std::string& text, int value, std::size_t width)
-{
-    char digits[16];
-    std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-    if (length < width)
-        text.append(width - length, ' ');
-    text.append(digits, length);
-}
+// The "P I:" line, formatted into a buffer and appended at once: for a
+// continent's tens of thousands of islands, printf cost a tenth of the reading.
+class LineText {
+public:
+    void put(const char* text)
+    {
+        std::size_t length = std::strlen(text);
+        std::memcpy(at_, text, length);
+        at_ += length;
+    }
 
-// printf's "%-8.3f": to_chars rounds as printf does, without its cost per
-// call, which for a continent's tens of thousands of islands was a tenth of the reading.
-void append_degrees(std::string& text, double value)
-{
-    char digits[32];
-    std::size_t length = static_cast<std::size_t>(
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr - digits);
-    text.append(digits, length);
-    if (length < 8)
-        text.append(8 - length, ' ');
-}
+    // printf's "%*d", right-aligned.
+    void put_int(int value, int width)
+    {
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        pad(width - static_cast<int>(end - digits));
+        std::memcpy(at_, digits, static_cast<std::size_t>(end - digits));
+        at_ += end - digits;
+    }
+
+    // printf's "%-8.3f" of micro-degrees as a double. Only a value half way
+    // between thousandths rounds as its double lies, which to_chars knows.
+    void put_degrees(int32_t micro)
+    {
+        char* start = at_;
+        if (micro % 1000 == 500 || micro % 1000 == -500) {
+            at_ = std::to_chars(at_, text_ + sizeof text_, micro * MICRO, std::chars_format::fixed, 3).ptr;
+        } else {
+            long long thousandths = (std::llabs(static_cast<long long>(micro)) + 500) / 1000;
+            if (micro < 0)
+                *at_++ = '-';
+            at_ = std::to_chars(at_, text_ + sizeof text_, thousandths / 1000).ptr;
+            int fraction = static_cast<int>(thousandths % 1000);
+            *at_++ = '.';
+            *at_++ = static_cast<char>('0' + fraction / 100);
+            *at_++ = static_cast<char>('0' + fraction / 10 % 10);
+            *at_++ = static_cast<char>('0' + fraction % 10);
+        }
+        pad(8 - static_cast<int>(at_ - start));
+    }
+
+    void append_to(std::string& text) const { text.append(text_, static_cast<std::size_t>(at_ - text_)); }
+
+private:
+    void pad(int count)
+    {
+        for (; count > 0; --count)
+            *at_++ = ' ';
+    }
+
+    char text_[128]; // the widest line, of the widest numbers, is under 100 characters
+    char* at_ = text_;
+};
 
 } // namespace
 
 void GshhsPolygon::append_line(std::string& text) const
 {
-    text += "P I:";
-    append_int(text, header.id, 6);
-    text += " N:";
-    append_int(text, header.n, 8);
-    text += " L:";
-    append_int(text, header.level, 2);
-    text += header.source == 1 ? " WVS W:" : " CIA W:";
-    append_degrees(text, header.west * MICRO);
-    text += " E:";
-    append_degrees(text, header.east * MICRO);
-    text += " S:";
-    append_degrees(text, header.south * MICRO);
-    text += " N:";
-    append_degrees(text, header.north * MICRO);
-    text += '\n';
+    LineText line;
+    line.put("P I:");
+    line.put_int(header.id, 6);
+    line.put(" N:");
+    line.put_int(header.n, 8);
+    line.put(" L:");
+    line.put_int(header.level, 2);
+    line.put(header.source == 1 ? " WVS W:" : " CIA W:");
+    line.put_degrees(header.west);
+    line.put(" E:");
+    line.put_degrees(header.east);
+    line.put(" S:");
+    line.put_degrees(header.south);
+    line.put(" N:");
+    line.put_degrees(header.north);
+    line.put("\n");
+    line.append_to(text);
 }
