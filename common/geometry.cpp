@@ -49,11 +49,6 @@ bool BBox::intersects(const BBox& o) const
     return o.east > west && east > o.west && o.north > south && north > o.south;
 }
 
-bool BBox::contains(double x, double y) const
-{
-    return west <= x && x <= east && south <= y && y <= north;
-}
-
 bool BBox::contains(const BBox& inner) const
 {
     return inner.west >= west && inner.east <= east && inner.south >= south && inner.north <= north;

@@ -44,7 +44,7 @@ struct BBox {
     int edge_code(const Point& p) const { return edge_code(p.x, p.y); }
     // Boxes that only share an edge do not intersect: there is no area between them.
     bool intersects(const BBox& o) const;
-    bool contains(double x, double y) const;
+    bool contains(double x, double y) const { return west <= x && x <= east && south <= y && y <= north; }
     bool contains(const Point& p) const { return contains(p.x, p.y); }
     bool contains(const BBox& inner) const;
 };

@@ -120,30 +120,132 @@ BBox request_box(double west, double east, double south, double north, bool cros
     return BBox(west, east, south, north);
 }
 
-ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare, bool cross_greenwich, int jobs)
-{
-    GshhsReader reader(path);
-    return read_shoreline_levels(reader, box, skip_id, antarctic_level, prepare, cross_greenwich, jobs);
-}
-
 namespace {
 
-// Points, or polygons, past which the polygons read so far are read on the
-// workers: the raw points of a batch are held until the pass has left its rings.
+// A ring prepared point by point as its points come, each point it keeps
+// given to keep(point): it keeps no more points than it was given, and none
+// before it was given as many, so that a ring may be prepared in place.
+template <typename Keep>
+class PreparedRing {
+public:
+    PreparedRing(const RingPreparation& preparation, Keep keep) : how_(preparation), keep_(keep) {}
+
+    void add(const Point& p)
+    {
+        if (!how_.smoothing) {
+            thin(p);
+            return;
+        }
+        if (count_++ == 0)
+            first_ = p;
+        else
+            thin((last_ + p) / 2.0);
+        last_ = p;
+    }
+
+    // The last point's edge runs back to the first.
+    void finish()
+    {
+        if (how_.smoothing && count_ > 0)
+            thin((last_ + first_) / 2.0);
+    }
+
+private:
+    void thin(const Point& p)
+    {
+        if (how_.near.contains(p) || std::fabs(p.x - kept_.x) >= 1.0 || std::fabs(p.y - kept_.y) >= 1.0) {
+            keep_(p);
+            kept_ = p;
+        }
+    }
+
+    const RingPreparation& how_;
+    Keep keep_;
+    std::size_t count_ = 0;
+    Point first_, last_;
+    Point kept_{-99999.0, -99999.0}; // the sentinel keeps the first point
+};
+
+// Points, polygons or bytes of the file past which the polygons gathered so
+// far are read on the workers: the pages from a batch's first polygon on are
+// held until it is read.
 constexpr std::size_t BATCH_POINTS = 1u << 20;
 constexpr std::size_t BATCH_POLYGONS = 4096;
+constexpr std::size_t BATCH_BYTES = 16u << 20;
+
+// Whether a polygon reaches into the box: a point inside it, found as the
+// points are decoded, or else the test of the whole ring, read for it.
+bool reaches_into(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, const BBox& box)
+{
+    bool inside = false;
+    reader.for_each_point(polygon, wrap, [&](const Point& p) {
+        inside = box.contains(p);
+        return !inside;
+    });
+    if (inside)
+        return true;
+    reader.read_points(polygon, wrap);
+    return polygon.reaches_into(box);
+}
+
+// A kept polygon's ring: prepared as its points are decoded, so that a
+// continent's are never all held, or as it is read.
+void read_ring(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, const RingPreparation* preparation)
+{
+    if (!preparation) {
+        if (polygon.points.empty())
+            reader.read_points(polygon, wrap);
+        return;
+    }
+    std::vector<Point> kept;
+    kept.reserve(static_cast<std::size_t>(polygon.header.n));
+    PreparedRing ring(*preparation, [&](const Point& p) { kept.push_back(p); });
+    reader.for_each_point(polygon, wrap, [&](const Point& p) {
+        ring.add(p);
+        return true;
+    });
+    ring.finish();
+    kept.shrink_to_fit();
+    polygon.points = std::move(kept);
+}
 
 } // namespace
 
+void prepare_ring(std::vector<Point>& ring, const RingPreparation& preparation)
+{
+    std::size_t kept = 0;
+    PreparedRing prepared(preparation, [&](const Point& p) { ring[kept++] = p; });
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        prepared.add(Point(ring[i]));
+    prepared.finish();
+    ring.resize(kept);
+}
+
+void smooth(std::vector<Point>& ring)
+{
+    prepare_ring(ring, RingPreparation{true});
+}
+
+void thin_far_points(std::vector<Point>& ring, const BBox& near)
+{
+    prepare_ring(ring, RingPreparation{false, near});
+}
+
+ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
+                                      const RingPreparation* preparation, bool cross_greenwich, int jobs)
+{
+    GshhsReader reader(path);
+    return read_shoreline_levels(reader, box, skip_id, antarctic_level, preparation, cross_greenwich, jobs);
+}
+
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare, bool cross_greenwich, int jobs)
+                                      const RingPreparation* preparation, bool cross_greenwich, int jobs)
 {
     bool wrap = box.west > 200.0;
     ShorelineLevels levels;
-    // The headers are walked in order; the points of the polygons whose boxes
-    // meet the request are read, tested and prepared a batch at a time on the
-    // workers, and kept in the file's order.
+    // The headers are walked in order; the polygons whose boxes meet the
+    // request are tested and read a batch at a time on the workers, and kept
+    // in the file's order.
     std::vector<GshhsPolygon> batch;
     std::vector<unsigned char> reaches;
     std::size_t batch_points = 0;
@@ -151,15 +253,11 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         reaches.assign(batch.size(), 0);
         parallel_for(batch.size(), jobs, [&](std::size_t k) {
             GshhsPolygon& polygon = batch[k];
-            reader.read_points(polygon, wrap);
-            reaches[k] = polygon.reaches_into(box);
-            if (!reaches[k]) {
+            reaches[k] = reaches_into(reader, polygon, wrap, box);
+            if (reaches[k])
+                read_ring(reader, polygon, wrap, preparation);
+            else
                 std::vector<Point>().swap(polygon.points);
-            } else if (prepare) {
-                prepare(polygon.points);
-                // What the pass left is all that is kept.
-                polygon.points.shrink_to_fit();
-            }
         });
         for (std::size_t k = 0; k < batch.size(); ++k) {
             GshhsPolygon& polygon = batch[k];
@@ -176,6 +274,8 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
     };
     GshhsPolygon polygon;
     while (reader.next(polygon, wrap, cross_greenwich)) {
+        if (!batch.empty() && polygon.points_at - batch.front().points_at >= BATCH_BYTES)
+            read_batch();
         // Antarctica comes as its ice front and its grounding line; the chosen one is land.
         int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
         if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id) {
@@ -193,31 +293,6 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",
                       reader.path().c_str(), reader.damaged_id());
     return levels;
-}
-
-void smooth(std::vector<Point>& ring)
-{
-    if (ring.empty())
-        return;
-    const Point first = ring[0];
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Point& next = i + 1 < ring.size() ? ring[i + 1] : first;
-        ring[i] = (ring[i] + next) / 2.0;
-    }
-}
-
-void thin_far_points(std::vector<Point>& ring, const BBox& box)
-{
-    // The sentinel keeps the first point.
-    Point previous{-99999.0, -99999.0};
-    std::size_t count = 0;
-    for (const Point& p : ring) {
-        if (box.contains(p) || std::fabs(p.x - previous.x) >= 1.0 || std::fabs(p.y - previous.y) >= 1.0) {
-            ring[count++] = p;
-            previous = p;
-        }
-    }
-    ring.resize(count);
 }
 
 namespace {
@@ -291,13 +366,9 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     // next stage, at the same speed. A vector source reads slower with two.
     if (kind == SourceKind::Gshhs)
         share_arenas(2);
-    bool smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
-    BBox margin(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
-    RingPass prepare = [&](std::vector<Point>& ring) {
-        if (smoothing)
-            smooth(ring);
-        thin_far_points(ring, margin);
-    };
+    RingPreparation preparation;
+    preparation.smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
+    preparation.near = BBox(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
     ShorelineLevels shoreline;
     OutputBatch level_files;
     for (int level = 1; level <= LEVELS; ++level) {
@@ -308,10 +379,11 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         if (level == 1) {
             if (kind == SourceKind::Gshhs)
                 shoreline = read_shoreline_levels(datafile, request, options.skip_id.value_or(-1),
-                                                  options.antarctic_level, prepare, options.cross_greenwich,
+                                                  options.antarctic_level, &preparation, options.cross_greenwich,
                                                   options.jobs);
             else
-                shoreline = read_vector_source(datafile, request, options, prepare);
+                shoreline = read_vector_source(datafile, request, options,
+                                               [&](std::vector<Point>& ring) { prepare_ring(ring, preparation); });
             // GDAL's buffers are freed by now; the repair's workers must not come on top of them.
             return_freed_memory();
         }
@@ -321,7 +393,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
             std::fputs(shoreline.notes.c_str(), stderr);
         Rings working = std::move(shoreline.rings[level - 1]);
         print_statistics(working.size(), shoreline.vertices[level - 1]);
-        if (smoothing)
+        if (preparation.smoothing)
             std::fprintf(stderr, "* Smoothing...\n");
         std::fprintf(stderr, "* Cropping points...\n");
         print_statistics(working);

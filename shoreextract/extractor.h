@@ -59,19 +59,27 @@ BBox request_box(double west, double east, double south, double north, bool cros
 BBox cells_box(const CellRectangle& cells);
 
 
-// Polygons of antarctic_level are read as land (level 1); prepare, when given,
-// works on each kept ring as it is read, on up to jobs threads at once.
+// What is done to each kept ring as it is read, so that only what it leaves
+// is held: every point moved to the middle of the edge that starts at it,
+// when smoothing, and beyond the box near only points a degree or more apart kept.
+struct RingPreparation {
+    bool smoothing = false;
+    BBox near{-1e300, 1e300, -1e300, 1e300};
+};
+void prepare_ring(std::vector<Point>& ring, const RingPreparation& preparation);
+void smooth(std::vector<Point>& ring);
+void thin_far_points(std::vector<Point>& ring, const BBox& near);
+
+// Polygons of antarctic_level are read as land (level 1), each ring prepared
+// as it is read when a preparation is given, on up to jobs threads.
 // With cross_greenwich, polygons that lie wholly in 180..360 are read 360
 // degrees further west, so that the box's surroundings form one frame.
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare = nullptr, bool cross_greenwich = false, int jobs = 1);
+                                      const RingPreparation* preparation = nullptr, bool cross_greenwich = false,
+                                      int jobs = 1);
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPass& prepare = nullptr, bool cross_greenwich = false, int jobs = 1);
-
-// Moves every point to the middle of the edge that starts at it.
-void smooth(std::vector<Point>& ring);
-// Far from the box a ring keeps only points a degree or more apart.
-void thin_far_points(std::vector<Point>& ring, const BBox& box);
+                                      const RingPreparation* preparation = nullptr, bool cross_greenwich = false,
+                                      int jobs = 1);
 
 // Writes level1.gpc to level4.gpc for the request.
 void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options);

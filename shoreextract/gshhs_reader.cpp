@@ -75,15 +75,6 @@ bool plausible(const GshhsHeader& h)
 
 } // namespace
 
-double greenwich_longitude(double x, bool wrap)
-{
-    if (x > 200.0)
-        x -= 360.0;
-    if (wrap)
-        x += 360.0;
-    return x;
-}
-
 std::optional<GshhsLayout> detect_gshhs_layout(const unsigned char* bytes, std::size_t size)
 {
     if (size < 12)
@@ -181,15 +172,12 @@ void GshhsReader::release_read()
 
 void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
 {
-    const unsigned char* bytes = data_ + polygon.points_at;
-    bool greenwich = (polygon.header.greenwich & 1) != 0;
     polygon.points.resize(static_cast<std::size_t>(polygon.header.n));
-    for (Point& p : polygon.points) {
-        double x = big_endian32(bytes) * MICRO;
-        double y = big_endian32(bytes + 4) * MICRO;
-        p = {greenwich ? greenwich_longitude(x, wrap) : x + polygon.shift, y};
-        bytes += 8;
-    }
+    Point* next = polygon.points.data();
+    for_each_point(polygon, wrap, [&](const Point& p) {
+        *next++ = p;
+        return true;
+    });
 }
 
 bool GshhsPolygon::reaches_into(const BBox& box) const

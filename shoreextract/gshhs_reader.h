@@ -66,6 +66,9 @@ public:
     // The points of a polygon next() returned, while the reader lives and the
     // polygon's pages are held; any thread may read them.
     void read_points(GshhsPolygon& polygon, bool wrap) const;
+    // visit(point) for each of them in turn, as they are decoded, until it returns false.
+    template <typename Visit>
+    void for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const;
     // Lets go of the pages of the polygons before the next one: they are
     // never read again.
     void release_read();
@@ -90,4 +93,28 @@ private:
 
 // The longitude rule for a Greenwich-crossing polygon: around 0 degrees, or
 // around 360 degrees with wrap, where a western-hemisphere request lies.
-double greenwich_longitude(double x, bool wrap);
+inline double greenwich_longitude(double x, bool wrap)
+{
+    if (x > 200.0)
+        x -= 360.0;
+    if (wrap)
+        x += 360.0;
+    return x;
+}
+
+template <typename Visit>
+void GshhsReader::for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const
+{
+    auto micro_degrees = [](const unsigned char* b) {
+        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
+                                    static_cast<uint32_t>(b[2]) << 8 | static_cast<uint32_t>(b[3])) *
+               1e-6;
+    };
+    const unsigned char* bytes = data_ + polygon.points_at;
+    bool greenwich = (polygon.header.greenwich & 1) != 0;
+    for (int32_t k = 0; k < polygon.header.n; ++k, bytes += 8) {
+        double x = micro_degrees(bytes), y = micro_degrees(bytes + 4);
+        if (!visit(Point{greenwich ? greenwich_longitude(x, wrap) : x + polygon.shift, y}))
+            return;
+    }
+}

@@ -19,6 +19,5 @@ struct ShorelineLevels {
     std::string notes;                         // what a vector reader left out and why, told once
 };
 
-// Works on each kept ring as it is read, so that only what it leaves is held;
-// a reader may call it for several rings at once.
+// Works on each kept ring as it is read, so that only what it leaves is held.
 using RingPass = std::function<void(std::vector<Point>& ring)>;

@@ -135,10 +135,7 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
     // The world sample's 33,000 polygons are read in many batches.
     const std::string path = std::string(SAMPLE_DIR) + "/world_i.b";
     const BBox world(0, 360, -90, 90);
-    RingPass thin = [](Points& ring) {
-        smooth(ring);
-        thin_far_points(ring, BBox(100, 160, 20, 60));
-    };
+    const RingPreparation preparation{true, BBox(100, 160, 20, 60)};
     ShorelineLevels expected;
     GshhsReader reader(path);
     GshhsPolygon polygon;
@@ -149,10 +146,11 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
         reader.read_points(polygon, false);
         ASSERT_TRUE(polygon.reaches_into(world));
         polygon.append_line(expected.lines[level - 1]);
-        thin(polygon.points);
+        smooth(polygon.points);
+        thin_far_points(polygon.points, preparation.near);
         expected.rings[level - 1].push_back({polygon.points, false});
     }
-    ShorelineLevels levels = read_shoreline_levels(path, world, -1, 5, thin, false, 8);
+    ShorelineLevels levels = read_shoreline_levels(path, world, -1, 5, &preparation, false, 8);
     ASSERT_GT(expected.rings[0].size(), 3 * 4096u);
     for (int level = 0; level < LEVELS; ++level) {
         EXPECT_TRUE(levels.lines[level] == expected.lines[level]) << "the lines of level " << level + 1;

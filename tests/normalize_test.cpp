@@ -212,12 +212,10 @@ TEST(Normalize, BundledSamplesGiveGeossAreaInTheBox)
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.file);
-        BBox margin(sample.box.west - 2, sample.box.east + 2, sample.box.south - 2, sample.box.north + 2);
-        ShorelineLevels levels = read_shoreline_levels(std::string(SAMPLE_DIR) + "/" + sample.file, sample.box, -1, 5,
-                                                       [&](std::vector<Point>& ring) {
-                                                           smooth(ring);
-                                                           thin_far_points(ring, margin);
-                                                       });
+        RingPreparation preparation{
+            true, BBox(sample.box.west - 2, sample.box.east + 2, sample.box.south - 2, sample.box.north + 2)};
+        ShorelineLevels levels =
+            read_shoreline_levels(std::string(SAMPLE_DIR) + "/" + sample.file, sample.box, -1, 5, &preparation);
         for (int level = 1; level <= LEVELS; ++level) {
             SCOPED_TRACE(level);
             expect_same_area(levels.rings[level - 1], sample.box, 4);
