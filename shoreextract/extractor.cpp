@@ -1,6 +1,7 @@
 #include "extractor.h"
 
 #include "box_file.h"
+#include "far_runs.h"
 #include "clip.h"
 #include "normalize.h"
 #include "failure.h"
@@ -22,6 +23,9 @@
 namespace {
 
 const char* const SYNOPSIS = "datafile west east south north";
+
+// Degrees around the box within which a GSHHS ring's repair takes its edges as they are.
+constexpr double FRAME_MARGIN = 1.0;
 
 std::vector<Option> option_table(ExtractorOptions& options)
 {
@@ -407,9 +411,12 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         // keep their bytes; the walk clips its cells with the clip of its own.
         ClipShortcuts level_clip;
         level_clip.own_clip = false;
+        // What lies far beyond the box is repaired as short paths around it.
         Rings clipped =
             kind == SourceKind::Gshhs
-                ? clip(normalize_even_odd(std::move(working), options.jobs), request, options.jobs, level_clip)
+                ? clip(normalize_even_odd(shorten_far_runs(std::move(working), request, FRAME_MARGIN, options.jobs),
+                                          options.jobs),
+                       request, options.jobs, level_clip)
                 : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs, level_clip);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
