@@ -26,7 +26,7 @@ command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -
 # with leak detection on, and the sanitizer suite checks every clip test for
 # leaks.
 pids=()
-targets=(gshhs_reader level_file clip rectangle_clip untangle cell options source)
+targets=(gshhs_reader level_file clip rectangle_clip untangle far_runs cell options source)
 for target in "${targets[@]}"; do
     # The seeds stay as they are; what the run learns goes to a corpus of its own.
     corpus=build-fuzz/corpus/$target
