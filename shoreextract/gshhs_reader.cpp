@@ -9,14 +9,6 @@
 
 namespace {
 
-constexpr double MICRO = 1e-6;
-
-int32_t big_endian32(const unsigned char* b)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
-                                static_cast<uint32_t>(b[2]) << 8 | static_cast<uint32_t>(b[3]));
-}
-
 int16_t big_endian16(const unsigned char* b)
 {
     return static_cast<int16_t>(static_cast<uint16_t>(b[0]) << 8 | static_cast<uint16_t>(b[1]));
@@ -145,7 +137,7 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
     next_at_ = polygon.points_at + static_cast<std::size_t>(header.n) * 8;
     last_id_ = header.id;
 
-    double west = header.west * MICRO, east = header.east * MICRO;
+    double west = header.west * MICRO_DEGREE, east = header.east * MICRO_DEGREE;
     if (header.greenwich & 1) {
         // Bring the box into the range the points are read into.
         if (west > east)
@@ -160,7 +152,7 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
         west -= 360;
         east -= 360;
     }
-    polygon.bbox = BBox(west, east, header.south * MICRO, header.north * MICRO);
+    polygon.bbox = BBox(west, east, header.south * MICRO_DEGREE, header.north * MICRO_DEGREE);
     return true;
 }
 
@@ -214,7 +206,7 @@ public:
     {
         char* start = at_;
         if (micro % 1000 == 500 || micro % 1000 == -500) {
-            at_ = std::to_chars(at_, text_ + sizeof text_, micro * MICRO, std::chars_format::fixed, 3).ptr;
+            at_ = std::to_chars(at_, text_ + sizeof text_, micro * MICRO_DEGREE, std::chars_format::fixed, 3).ptr;
         } else {
             long long thousandths = (std::llabs(static_cast<long long>(micro)) + 500) / 1000;
             if (micro < 0)

@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
-// The record layouts of shoreline files; all integers big-endian.
+// The record layouts of shoreline files; all integers big-endian, every
+// coordinate in micro-degrees.
+constexpr double MICRO_DEGREE = 1e-6;
+inline int32_t big_endian32(const unsigned char* b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
+                                static_cast<uint32_t>(b[2]) << 8 | static_cast<uint32_t>(b[3]));
+}
+
 enum class GshhsLayout {
     Header40, // id, n, level, west, east, south, north, area, version, int16 greenwich, int16 source
     Header32, // id, n, flag, west, east, south, north, area
@@ -105,15 +113,10 @@ inline double greenwich_longitude(double x, bool wrap)
 template <typename Visit>
 void GshhsReader::for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const
 {
-    auto micro_degrees = [](const unsigned char* b) {
-        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
-                                    static_cast<uint32_t>(b[2]) << 8 | static_cast<uint32_t>(b[3])) *
-               1e-6;
-    };
     const unsigned char* bytes = data_ + polygon.points_at;
     bool greenwich = (polygon.header.greenwich & 1) != 0;
     for (int32_t k = 0; k < polygon.header.n; ++k, bytes += 8) {
-        double x = micro_degrees(bytes), y = micro_degrees(bytes + 4);
+        double x = big_endian32(bytes) * MICRO_DEGREE, y = big_endian32(bytes + 4) * MICRO_DEGREE;
         if (!visit(Point{greenwich ? greenwich_longitude(x, wrap) : x + polygon.shift, y}))
             return;
     }
