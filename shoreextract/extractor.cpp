@@ -407,17 +407,13 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         // repaired, ring by ring, and the pieces the box keeps are written as
         // even-odd rings, which every reader of level files normalises as it
         // loads them.
-        // GEOS clips the box here, as it always has, so that the level files
-        // keep their bytes; the walk clips its cells with the clip of its own.
-        ClipShortcuts level_clip;
-        level_clip.own_clip = false;
         // What lies far beyond the box is repaired as short paths around it.
         Rings clipped =
             kind == SourceKind::Gshhs
                 ? clip(normalize_even_odd(shorten_far_runs(std::move(working), request, FRAME_MARGIN, options.jobs),
                                           options.jobs),
-                       request, options.jobs, level_clip)
-                : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs, level_clip);
+                       request, options.jobs)
+                : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
         OutputFile& file = level_files.create(level_file_name(level), "Can't open file");
