@@ -37,6 +37,7 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     size_ = std::max(2 * extents[n / 2], span / 65536);
     if (!(size_ > 0) || !std::isfinite(size_) || !std::isfinite(span))
         return false;
+    inverse_ = 1 / size_;
     // The grid starts off the data's own extremes, which lie on its edges, so
     // that the cells' corners and lines seldom fall on an edge.
     west_ = west - 0.3819660113 * size_;
@@ -66,7 +67,7 @@ bool EdgeGrid::box_cells(const Point& p, const Point& q, std::uint64_t& x0, std:
     double slack = size_ * 1e-6;
     auto range = [&](double low, double high, double origin, std::uint64_t count, std::uint64_t& first,
                      std::uint64_t& last) {
-        double f = std::floor((low - slack - origin) / size_), l = std::floor((high + slack - origin) / size_);
+        double f = std::floor((low - slack - origin) * inverse_), l = std::floor((high + slack - origin) * inverse_);
         if (l < 0 || f >= static_cast<double>(count))
             return false;
         first = static_cast<std::uint64_t>(std::max(0.0, f));
@@ -86,19 +87,19 @@ void EdgeGrid::for_each_row(const Point& a, const Point& b, Visit visit) const
     // Row by row, the columns the segment spans within the row's band (with
     // the slack), so that a long edge is not entered in every cell of its
     // bounding box.
-    double dy = b.y - a.y, slack = size_ * 1e-6;
+    double slack = size_ * 1e-6, per_dy = 1 / (b.y - a.y);
     bool box = y0 == y1 || x0 == x1;
     for (std::uint64_t y = y0; y <= y1; ++y) {
         std::uint64_t first = x0, last = x1;
         if (!box) {
-            double t0 = (row_line(y) - slack - a.y) / dy, t1 = (row_line(y + 1) + slack - a.y) / dy;
+            double t0 = (row_line(y) - slack - a.y) * per_dy, t1 = (row_line(y + 1) + slack - a.y) * per_dy;
             if (t0 > t1)
                 std::swap(t0, t1);
             t0 = std::max(0.0, t0);
             t1 = std::min(1.0, t1);
             double xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
-            double f = std::floor((std::min(xa, xb) - slack - west_) / size_);
-            double l = std::floor((std::max(xa, xb) + slack - west_) / size_);
+            double f = std::floor((std::min(xa, xb) - slack - west_) * inverse_);
+            double l = std::floor((std::max(xa, xb) + slack - west_) * inverse_);
             first = static_cast<std::uint64_t>(std::clamp(f, static_cast<double>(x0), static_cast<double>(x1)));
             last = static_cast<std::uint64_t>(std::clamp(l, static_cast<double>(x0), static_cast<double>(x1)));
         }
@@ -127,7 +128,7 @@ std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const
 
 bool EdgeGrid::cell_of(const Point& p, std::uint64_t& cell, Point& corner) const
 {
-    double x = std::floor((p.x - west_) / size_), y = std::floor((p.y - south_) / size_);
+    double x = std::floor((p.x - west_) * inverse_), y = std::floor((p.y - south_) * inverse_);
     if (!(x >= 0 && y >= 0 && x < static_cast<double>(columns_) && y < static_cast<double>(rows_)))
         return false;
     std::uint64_t column = static_cast<std::uint64_t>(x), r = static_cast<std::uint64_t>(y);

@@ -48,6 +48,7 @@ private:
     void for_each_row(const Point& a, const Point& b, Visit visit) const;
 
     double west_ = 0, south_ = 0, size_ = 0;
+    double inverse_ = 0; // 1 / size_: a cell's index by a product, not a division
     std::uint64_t columns_ = 0, rows_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::size_t> row_start_; // each row's first entry, and the end
