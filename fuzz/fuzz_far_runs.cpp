@@ -9,18 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-bool inside(const Rings& rings, double x, double y)
-{
-    bool odd = false;
-    for (const Ring& ring : rings)
-        odd ^= ring_contains(ring.points, x, y);
-    return odd;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const BBox box(139.6875, 140.15625, 35.5078125, 35.859375);
@@ -30,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int k = 1; k <= 256; ++k) {
         double x = box.west + std::fmod(k * 0.7548776662466927, 1.0) * (box.east - box.west);
         double y = box.south + std::fmod(k * 0.5698402909980532, 1.0) * (box.north - box.south);
-        if (inside(rings, x, y) != inside(shortened, x, y))
+        if (inside_rings(rings, x, y) != inside_rings(shortened, x, y))
             std::abort();
     }
     return 0;

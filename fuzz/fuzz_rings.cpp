@@ -41,3 +41,11 @@ Rings fuzzed_rings(const uint8_t* data, size_t size, const BBox& around)
     rings.push_back(std::move(ring));
     return rings;
 }
+
+bool inside_rings(const Rings& rings, double x, double y)
+{
+    bool odd = false;
+    for (const Ring& ring : rings)
+        odd ^= ring_contains(ring.points, x, y);
+    return odd;
+}

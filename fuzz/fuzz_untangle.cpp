@@ -16,7 +16,7 @@ namespace {
 // Whether ours, valid, covers what theirs covers, or where they differ what
 // the even-odd test covers.
 template <typename Inside>
-void expect_agreement(const Geometry& ours, const Geometry& theirs, const BBox& box, Inside inside_rings)
+void expect_agreement(const Geometry& ours, const Geometry& theirs, const BBox& box, Inside even_odd)
 {
     if (!ours || GEOSisValid_r(geos(), ours.get()) != 1)
         std::abort();
@@ -34,7 +34,7 @@ void expect_agreement(const Geometry& ours, const Geometry& theirs, const BBox& 
         double x = 0, y = 0;
         if (!GEOSGeomGetX_r(geos(), inside.get(), &x) || !GEOSGeomGetY_r(geos(), inside.get(), &y))
             std::abort();
-        if (inside_rings(x, y) != (GEOSContains_r(geos(), ours.get(), inside.get()) == 1))
+        if (even_odd(x, y) != (GEOSContains_r(geos(), ours.get(), inside.get()) == 1))
             std::abort();
     }
 }
@@ -87,12 +87,7 @@ void check_together(const Rings& rings, const BBox& box)
     if (parts.empty())
         return;
     expect_agreement(make_area(untangled.rings), pairwise_symmetric_difference(std::move(parts)), box,
-                     [&](double x, double y) {
-                         bool odd = false;
-                         for (const Ring& ring : rings)
-                             odd ^= ring_contains(ring.points, x, y);
-                         return odd;
-                     });
+                     [&](double x, double y) { return inside_rings(rings, x, y); });
 }
 
 } // namespace
