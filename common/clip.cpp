@@ -15,7 +15,7 @@
 namespace {
 
 // Holes, and points of a polygon's outer ring, past which holes are placed by an index.
-constexpr std::size_t INDEXED_HOLES = 64;
+constexpr std::size_t INDEXED_HOLES = 1024;
 
 std::uint64_t point_hash(const Point& p)
 {
@@ -95,34 +95,47 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
     if (polygons.size() > 1)
         for (const auto& polygon : polygons)
             extents.push_back(ring_box(result[polygon.first]));
+    // The middle of an edge of a hole lies inside its polygon, off its edges;
+    // each hole goes to the first polygon that holds it, or else the first.
+    std::vector<Point> inside(holes.size());
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        const std::vector<Point>& hole = rings[holes[k]].points;
+        inside[k] = (hole[0] + hole[1]) / 2.0;
+    }
+    std::vector<std::size_t> holder(holes.size(), polygons.size() == 1 ? 0 : SIZE_MAX);
     // A coast's many lakes are placed by an index of its outer ring, made when
-    // first asked, rather than each by a walk along all of it.
-    std::vector<std::unique_ptr<AreaIndex>> indexes(polygons.size());
-    auto holds = [&](std::size_t p, const std::vector<Point>& hole, const Point& inside) {
+    // first asked; fewer, by one pass along the ring for all of them.
+    std::vector<std::size_t> asked;
+    std::vector<Point> points;
+    for (std::size_t p = 0; p < polygons.size() && polygons.size() > 1; ++p) {
+        asked.clear();
+        points.clear();
+        for (std::size_t k = 0; k < holes.size(); ++k)
+            if (holder[k] == SIZE_MAX && extents[p].contains(inside[k])) {
+                asked.push_back(k);
+                points.push_back(inside[k]);
+            }
+        if (asked.empty())
+            continue;
         const std::vector<Point>& shell = result[polygons[p].first].points;
         if (holes.size() >= INDEXED_HOLES && shell.size() >= INDEXED_HOLES) {
-            if (!indexes[p])
-                indexes[p] = std::make_unique<AreaIndex>(AreaIndex::RingList{&shell});
-            AreaIndex::Relation relation = indexes[p]->relation({&hole});
-            if (relation == AreaIndex::Relation::Inside)
-                return true;
-            if (relation == AreaIndex::Relation::Apart || relation == AreaIndex::Relation::Around)
-                return false;
-        }
-        return ring_contains(shell, inside.x, inside.y);
-    };
-    for (std::size_t h : holes) {
-        const std::vector<Point>& hole = rings[h].points;
-        // The middle of an edge of a hole lies inside its polygon, off its edges.
-        Point inside = (hole[0] + hole[1]) / 2.0;
-        std::size_t holder = 0;
-        for (std::size_t p = 0; p < polygons.size(); ++p)
-            if (polygons.size() == 1 || (extents[p].contains(inside) && holds(p, hole, inside))) {
-                holder = p;
-                break;
+            AreaIndex index(AreaIndex::RingList{&shell});
+            for (std::size_t k : asked) {
+                AreaIndex::Relation relation = index.relation({&rings[holes[k]].points});
+                if (relation == AreaIndex::Relation::Inside ||
+                    (relation != AreaIndex::Relation::Apart && relation != AreaIndex::Relation::Around &&
+                     ring_contains(shell, inside[k].x, inside[k].y)))
+                    holder[k] = p;
             }
-        append_oriented(added[holder], hole, true);
+            continue;
+        }
+        std::vector<unsigned char> held = ring_contains_points(shell, points);
+        for (std::size_t m = 0; m < asked.size(); ++m)
+            if (held[m])
+                holder[asked[m]] = p;
     }
+    for (std::size_t k = 0; k < holes.size(); ++k)
+        append_oriented(added[holder[k] == SIZE_MAX ? 0 : holder[k]], rings[holes[k]].points, true);
     Rings placed;
     for (std::size_t p = 0; p < polygons.size(); ++p) {
         for (std::size_t i = polygons[p].first; i < polygons[p].second; ++i)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 Ring box_ring(const BBox& box)
 {
@@ -31,6 +32,28 @@ bool ring_contains(const std::vector<Point>& ring, double x, double y)
         double crossing;
         if (crossing_x(ring[i], ring[j], y, crossing) && x < crossing)
             in = !in;
+    }
+    return in;
+}
+
+std::vector<unsigned char> ring_contains_points(const std::vector<Point>& ring, const std::vector<Point>& points)
+{
+    std::vector<std::size_t> order(points.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return points[a].y < points[b].y; });
+    std::vector<double> heights(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        heights[k] = points[order[k]].y;
+    std::vector<unsigned char> in(points.size(), 0);
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        auto first = std::lower_bound(heights.begin(), heights.end(), std::min(ring[i].y, ring[j].y));
+        auto last = std::upper_bound(first, heights.end(), std::max(ring[i].y, ring[j].y));
+        for (auto at = first; at != last; ++at) {
+            std::size_t k = order[static_cast<std::size_t>(at - heights.begin())];
+            double crossing;
+            if (crossing_x(ring[i], ring[j], points[k].y, crossing) && points[k].x < crossing)
+                in[k] ^= 1;
+        }
     }
     return in;
 }

@@ -37,6 +37,9 @@ bool crossing_x(const Point& a, const Point& b, double y, double& x);
 // Even-odd: whether the point lies inside the ring, that is left of an odd
 // number of its crossings at y.
 bool ring_contains(const std::vector<Point>& ring, double x, double y);
+// ring_contains of each point, in one pass along the ring: each edge is tested
+// only against the points within its height.
+std::vector<unsigned char> ring_contains_points(const std::vector<Point>& ring, const std::vector<Point>& points);
 // Whether any of the ring's area or edges lies in the closed box: a point in
 // it, an edge through it, or the box inside the ring.
 bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box);

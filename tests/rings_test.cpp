@@ -68,3 +68,22 @@ TEST(Rings, Statistics)
     });
     EXPECT_EQ(printed.err, "Contour=2 Vertices=7\nContour=0 Vertices=0\n");
 }
+
+TEST(Rings, ContainsPointsAsEachIsContained)
+{
+    // A comb: concave, with horizontal edges, and points on its vertices, on
+    // its edges and at the heights of its vertices.
+    const std::vector<Point> comb = {{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10},
+                                     {4, 2}, {2, 2}, {2, 10}, {0, 10}};
+    std::vector<Point> points;
+    for (int i = -2; i <= 24; ++i)
+        for (int j = -2; j <= 24; ++j)
+            points.push_back({i * 0.5, j * 0.5});
+    points.push_back({5, 1e-12});
+    for (const std::vector<Point>& ring : {comb, std::vector<Point>{}, std::vector<Point>(comb.rbegin(), comb.rend())}) {
+        std::vector<unsigned char> held = ring_contains_points(ring, points);
+        ASSERT_EQ(held.size(), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            EXPECT_EQ(held[k] != 0, ring_contains(ring, points[k].x, points[k].y)) << points[k].x << " " << points[k].y;
+    }
+}
