@@ -14,9 +14,13 @@
 
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -170,13 +174,6 @@ private:
     Point kept_{-99999.0, -99999.0}; // the sentinel keeps the first point
 };
 
-// Points, polygons or bytes of the file past which the polygons gathered so
-// far are read on the workers: the pages from a batch's first polygon on are
-// held until it is read.
-constexpr std::size_t BATCH_POINTS = 1u << 20;
-constexpr std::size_t BATCH_POLYGONS = 4096;
-constexpr std::size_t BATCH_BYTES = 16u << 20;
-
 // Whether a polygon reaches into the box: a point inside it, found as the
 // points are decoded, or else the test of the whole ring, read for it.
 bool reaches_into(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, const BBox& box)
@@ -242,29 +239,115 @@ ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, 
     return read_shoreline_levels(reader, box, skip_id, antarctic_level, preparation, cross_greenwich, jobs);
 }
 
+namespace {
+
+// Points, polygons or bytes of the file past which the polygons gathered so
+// far are read on the workers: the pages from a batch's first polygon on are
+// held until it is read.
+constexpr std::size_t BATCH_POINTS = 1u << 20;
+constexpr std::size_t BATCH_POLYGONS = 4096;
+constexpr std::size_t BATCH_BYTES = 16u << 20;
+
+// The polygons a walk along the headers gathered, whose boxes meet the
+// request, and the offset before which the file's pages may go once they are read.
+struct Batch {
+    std::vector<GshhsPolygon> polygons;
+    std::size_t read_to = 0;
+};
+
+// Batches handed one at a time from the walk to the reading beside it.
+class BatchPipe {
+public:
+    // False once the reading has failed, which ends the walk. While no
+    // reader has started (every worker busy), the walk reads the batch
+    // before itself instead of waiting for one.
+    template <typename Read>
+    bool put(Batch&& batch, Read read)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !waiting_ || failed_ || !reading_; });
+        if (failed_)
+            return false;
+        if (waiting_) {
+            Batch before = std::move(*waiting_);
+            waiting_.reset();
+            lock.unlock();
+            read(before);
+            lock.lock();
+        }
+        waiting_ = std::move(batch);
+        changed_.notify_all();
+        return true;
+    }
+
+    // The next batch; none once the walk has ended and all are taken.
+    std::optional<Batch> take()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return waiting_ || closed_; });
+        std::optional<Batch> batch = std::move(waiting_);
+        waiting_.reset();
+        changed_.notify_all();
+        return batch;
+    }
+
+    void close() { set(closed_); }
+    void fail() { set(failed_); }
+
+    // The reader beside the walk starts, unless the walk, ended, has taken
+    // the batches left for itself: a worker may come to it only then.
+    bool start_reading()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        reading_ = !walk_reads_;
+        changed_.notify_all();
+        return reading_;
+    }
+    // After the walk: whether no reader started, so that the walk reads the rest.
+    bool walk_reads_rest()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        walk_reads_ = !reading_;
+        return walk_reads_;
+    }
+
+private:
+    void set(bool& flag)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        flag = true;
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<Batch> waiting_;
+    bool closed_ = false, failed_ = false, reading_ = false, walk_reads_ = false;
+};
+
+} // namespace
+
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
                                       const RingPreparation* preparation, bool cross_greenwich, int jobs)
 {
     bool wrap = box.west > 200.0;
     ShorelineLevels levels;
-    // The headers are walked in order; the polygons whose boxes meet the
-    // request are tested and read a batch at a time on the workers, and kept
-    // in the file's order.
-    std::vector<GshhsPolygon> batch;
+    // Each batch's polygons are tested and read on the jobs, and those that
+    // reach into the box kept in the file's order.
     std::vector<unsigned char> reaches;
-    std::size_t batch_points = 0;
-    auto read_batch = [&] {
-        reaches.assign(batch.size(), 0);
-        parallel_for(batch.size(), jobs, [&](std::size_t k) {
-            GshhsPolygon& polygon = batch[k];
+    auto read = [&](Batch& batch) {
+        std::vector<GshhsPolygon>& polygons = batch.polygons;
+        reaches.assign(polygons.size(), 0);
+        parallel_for(polygons.size(), jobs, [&](std::size_t k) {
+            GshhsPolygon& polygon = polygons[k];
             reaches[k] = reaches_into(reader, polygon, wrap, box);
             if (reaches[k])
                 read_ring(reader, polygon, wrap, preparation);
             else
                 std::vector<Point>().swap(polygon.points);
         });
-        for (std::size_t k = 0; k < batch.size(); ++k) {
-            GshhsPolygon& polygon = batch[k];
+        for (std::size_t k = 0; k < polygons.size(); ++k) {
+            GshhsPolygon& polygon = polygons[k];
             if (!reaches[k])
                 continue;
             int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
@@ -272,27 +355,67 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
             levels.vertices[level - 1] += polygon.header.n;
             levels.rings[level - 1].push_back({std::move(polygon.points), false});
         }
-        batch.clear();
-        batch_points = 0;
-        reader.release_read();
+        reader.release_before(batch.read_to);
     };
-    GshhsPolygon polygon;
-    while (reader.next(polygon, wrap, cross_greenwich)) {
-        if (!batch.empty() && polygon.points_at - batch.front().points_at >= BATCH_BYTES)
-            read_batch();
-        // Antarctica comes as its ice front and its grounding line; the chosen one is land.
-        int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
-        if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id) {
-            if (batch.empty())
-                reader.release_read();
-            continue;
+    // The headers are walked in order, each batch handed on as it fills (or
+    // its bytes run long); false from hand_on ends the walk.
+    auto walk = [&](const std::function<bool(Batch&&)>& hand_on) {
+        Batch batch;
+        std::size_t points = 0, handed_at = 0;
+        auto hand = [&](std::size_t read_to) {
+            batch.read_to = handed_at = read_to;
+            points = 0;
+            return hand_on(std::exchange(batch, Batch()));
+        };
+        GshhsPolygon polygon;
+        while (reader.next(polygon, wrap, cross_greenwich)) {
+            if (polygon.points_at - handed_at >= BATCH_BYTES && !hand(polygon.points_at))
+                return;
+            // Antarctica comes as its ice front and its grounding line; the chosen one is land.
+            int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
+            if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id)
+                continue;
+            points += static_cast<std::size_t>(polygon.header.n);
+            batch.polygons.push_back(polygon);
+            if ((points >= BATCH_POINTS || batch.polygons.size() >= BATCH_POLYGONS) && !hand(reader.position()))
+                return;
         }
-        batch_points += static_cast<std::size_t>(polygon.header.n);
-        batch.push_back(polygon);
-        if (batch_points >= BATCH_POINTS || batch.size() >= BATCH_POLYGONS)
-            read_batch();
+        hand(reader.position());
+    };
+    if (jobs <= 1 || worker_threads() == 0) {
+        walk([&](Batch&& batch) {
+            read(batch);
+            return true;
+        });
+    } else {
+        // The walk goes on beside the reading of the batch before.
+        BatchPipe pipe;
+        run_beside(
+            1,
+            [&](int) {
+                if (!pipe.start_reading())
+                    return;
+                try {
+                    while (std::optional<Batch> batch = pipe.take())
+                        read(*batch);
+                } catch (...) {
+                    pipe.fail();
+                    throw;
+                }
+            },
+            [&] {
+                {
+                    struct Close {
+                        BatchPipe& pipe;
+                        ~Close() { pipe.close(); }
+                    } close{pipe};
+                    walk([&](Batch&& batch) { return pipe.put(std::move(batch), read); });
+                }
+                if (pipe.walk_reads_rest())
+                    while (std::optional<Batch> batch = pipe.take())
+                        read(*batch);
+            });
     }
-    read_batch();
     if (reader.damaged())
         append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",
                       reader.path().c_str(), reader.damaged_id());

@@ -156,10 +156,10 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
     return true;
 }
 
-void GshhsReader::release_read()
+void GshhsReader::release_before(std::size_t offset)
 {
     if (file_)
-        file_->release_before(next_at_);
+        file_->release_before(offset);
 }
 
 void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const

@@ -77,9 +77,11 @@ public:
     // visit(point) for each of them in turn, as they are decoded, until it returns false.
     template <typename Visit>
     void for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const;
-    // Lets go of the pages of the polygons before the next one: they are
-    // never read again.
-    void release_read();
+    // Where the next header starts.
+    std::size_t position() const { return next_at_; }
+    // Lets go of the file's pages before the offset, which are never read
+    // again; one thread at a time, beside the walk of next().
+    void release_before(std::size_t offset);
 
     // Whether the data ended at a polygon whose count is damaged, and its id.
     bool damaged() const { return damaged_id_.has_value(); }

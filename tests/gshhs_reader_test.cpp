@@ -132,7 +132,8 @@ TEST(GshhsReader, SkipsPolygonsUpToSkipId)
 
 TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
 {
-    // The world sample's 33,000 polygons are read in many batches.
+    // The world sample's 33,000 polygons are read in many batches, the walk
+    // along the headers beside the reading of the batch before.
     const std::string path = std::string(SAMPLE_DIR) + "/world_i.b";
     const BBox world(0, 360, -90, 90);
     const RingPreparation preparation{true, BBox(100, 160, 20, 60)};
@@ -150,13 +151,45 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
         thin_far_points(polygon.points, preparation.near);
         expected.rings[level - 1].push_back({polygon.points, false});
     }
-    ShorelineLevels levels = read_shoreline_levels(path, world, -1, 5, &preparation, false, 8);
     ASSERT_GT(expected.rings[0].size(), 3 * 4096u);
-    for (int level = 0; level < LEVELS; ++level) {
-        EXPECT_TRUE(levels.lines[level] == expected.lines[level]) << "the lines of level " << level + 1;
-        ASSERT_EQ(levels.rings[level].size(), expected.rings[level].size());
-        for (std::size_t k = 0; k < expected.rings[level].size(); ++k)
-            ASSERT_EQ(levels.rings[level][k].points, expected.rings[level][k].points) << level << " " << k;
+    auto expect_expected = [&](const ShorelineLevels& levels) {
+        for (int level = 0; level < LEVELS; ++level) {
+            EXPECT_TRUE(levels.lines[level] == expected.lines[level]) << "the lines of level " << level + 1;
+            ASSERT_EQ(levels.rings[level].size(), expected.rings[level].size());
+            for (std::size_t k = 0; k < expected.rings[level].size(); ++k)
+                ASSERT_EQ(levels.rings[level][k].points, expected.rings[level][k].points) << level << " " << k;
+        }
+    };
+    // One job reads each batch as it fills; more read it beside the walk.
+    for (int jobs : {1, 8}) {
+        SCOPED_TRACE(jobs);
+        expect_expected(read_shoreline_levels(path, world, -1, 5, &preparation, false, jobs));
+    }
+    // With every worker busy with a reading of its own, each walk reads its
+    // batches itself rather than wait for a worker.
+    std::size_t readings = static_cast<std::size_t>(worker_threads()) + 1;
+    std::vector<ShorelineLevels> levels(readings);
+    parallel_for(readings, static_cast<int>(readings), [&](std::size_t k) {
+        levels[k] = read_shoreline_levels(path, world, -1, 5, &preparation, false, 4);
+    });
+    for (const ShorelineLevels& reading : levels)
+        expect_expected(reading);
+}
+
+TEST(GshhsReader, ReadingBesideTheWalkLosesNoBatchOfASmallFile)
+{
+    // The walk of a small file ends before a worker comes to read its one
+    // batch, which the walk then reads itself: here every worker is busy
+    // with a reading of its own.
+    ScopedWorkDir dir;
+    write_file("shore.b", gshhs_bytes({square(1, 131, 132, 31, 32), square(2, 133, 134, 33, 34)}));
+    std::size_t readings = static_cast<std::size_t>(worker_threads()) + 1;
+    for (int run = 0; run < 20; ++run) {
+        std::vector<std::size_t> kept(readings);
+        parallel_for(readings, static_cast<int>(readings), [&](std::size_t k) {
+            kept[k] = read_shoreline_levels("shore.b", REQUEST, -1, 5, nullptr, false, 4).rings[0].size();
+        });
+        EXPECT_EQ(kept, std::vector<std::size_t>(readings, 2)) << "run " << run;
     }
 }
 
