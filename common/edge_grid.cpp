@@ -61,17 +61,32 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     return true;
 }
 
+namespace {
+
+// The whole cell index of v, in first..last: what floor(v), clamped, gives,
+// by a truncation, which costs less than a floor on the oldest x86-64.
+std::uint64_t clamped_cell(double v, std::uint64_t first, std::uint64_t last)
+{
+    if (!(v >= static_cast<double>(first)))
+        return first;
+    if (v >= static_cast<double>(last))
+        return last;
+    return static_cast<std::uint64_t>(v);
+}
+
+} // namespace
+
 bool EdgeGrid::box_cells(const Point& p, const Point& q, std::uint64_t& x0, std::uint64_t& x1, std::uint64_t& y0,
                          std::uint64_t& y1) const
 {
     double slack = size_ * 1e-6;
     auto range = [&](double low, double high, double origin, std::uint64_t count, std::uint64_t& first,
                      std::uint64_t& last) {
-        double f = std::floor((low - slack - origin) * inverse_), l = std::floor((high + slack - origin) * inverse_);
+        double f = (low - slack - origin) * inverse_, l = (high + slack - origin) * inverse_;
         if (l < 0 || f >= static_cast<double>(count))
             return false;
-        first = static_cast<std::uint64_t>(std::max(0.0, f));
-        last = std::min(count - 1, static_cast<std::uint64_t>(l));
+        first = clamped_cell(f, 0, count - 1);
+        last = clamped_cell(l, 0, count - 1);
         return true;
     };
     return range(std::min(p.x, q.x), std::max(p.x, q.x), west_, columns_, x0, x1) &&
@@ -98,10 +113,8 @@ void EdgeGrid::for_each_row(const Point& a, const Point& b, Visit visit) const
             t0 = std::max(0.0, t0);
             t1 = std::min(1.0, t1);
             double xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
-            double f = std::floor((std::min(xa, xb) - slack - west_) * inverse_);
-            double l = std::floor((std::max(xa, xb) + slack - west_) * inverse_);
-            first = static_cast<std::uint64_t>(std::clamp(f, static_cast<double>(x0), static_cast<double>(x1)));
-            last = static_cast<std::uint64_t>(std::clamp(l, static_cast<double>(x0), static_cast<double>(x1)));
+            first = clamped_cell((std::min(xa, xb) - slack - west_) * inverse_, x0, x1);
+            last = clamped_cell((std::max(xa, xb) + slack - west_) * inverse_, x0, x1);
         }
         visit(y, first, last);
     }
