@@ -418,6 +418,7 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
     };
 
     std::vector<unsigned char> visited(m, 0);
+    loop_edges.reserve(loop_edges.size() + m);
     std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop a crossing was first put in
     std::vector<std::size_t> open(crossings.size(), SIZE_MAX);     // its place on the stack
     std::vector<std::size_t> stack;
@@ -431,6 +432,7 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
     auto close_loop = [&](std::size_t from, std::size_t arrival) {
         std::uint32_t id = static_cast<std::uint32_t>(loops.size());
         loops.emplace_back();
+        loops.back().reserve(stack.size() - from);
         for (std::size_t k = from; k < stack.size(); ++k) {
             bool last = k + 1 == stack.size();
             loop_edges.push_back({into(last ? arrival : stack[k + 1]),
