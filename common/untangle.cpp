@@ -33,6 +33,13 @@ struct Edges {
         to.clear();
         loop.clear();
         first.clear();
+        std::size_t n = 0;
+        for (const std::vector<Point>* points : loops)
+            n += points->size();
+        from.reserve(n);
+        to.reserve(n);
+        loop.reserve(n);
+        first.reserve(loops.size() + 1);
         for (const std::vector<Point>* points : loops) {
             first.push_back(static_cast<std::uint32_t>(from.size()));
             for (std::size_t i = 0; i < points->size(); ++i) {
