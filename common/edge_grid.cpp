@@ -129,6 +129,12 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
     });
 }
 
+void EdgeGrid::renumber(const std::vector<std::uint32_t>& to)
+{
+    for (Entry& entry : entries_)
+        entry.edge = to[entry.edge];
+}
+
 std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const
 {
     std::uint64_t row = cell / columns_;

@@ -24,8 +24,12 @@ public:
     // The cells the closed segment ab passes through, with a little slack,
     // each once; cells beyond the grid are left out, as no edge lies there.
     void cells_of(const Point& a, const Point& b, std::vector<std::uint64_t>& cells) const;
-    // The entries, sorted by cell: each cell's edges in a run.
+    // The entries, sorted by cell: each cell's edges in a run, in their order
+    // until the grid is renumbered.
     const std::vector<Entry>& entries() const { return entries_; }
+    // Gives every entry the edge number to[edge]: the same edges numbered
+    // anew (a ring run the other way), without building the grid again.
+    void renumber(const std::vector<std::uint32_t>& to);
     // The run of entries of one cell, [first, second).
     std::pair<std::size_t, std::size_t> run_of(std::uint64_t cell) const;
     // The cell the point lies in, and that cell's south-west corner; false

@@ -107,10 +107,11 @@ struct Found {
 // Pairs of edges whose boxes may meet, each at least once, given to
 // check(found, i, j) with the share's findings: the edges of each cell of a
 // grid they are entered in (a continent's cells shared out among the
-// workers), or all pairs of a small ring's. False when check is, or when the
-// cells grow so full that pairing them would cost more than GEOS's own repair.
+// workers; with grid_built, the thread's grid as it is), or all pairs of a
+// small ring's. False when check is, or when the cells grow so full that
+// pairing them would cost more than GEOS's own repair.
 template <typename Check>
-bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check check)
+bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check check, bool grid_built)
 {
     // A small ring's pairs are fewer than a grid's setup.
     if (edges.size() <= FEW_EDGES) {
@@ -122,7 +123,7 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
         return true;
     }
     EdgeGrid& grid = searched_grid();
-    if (!grid.build(edges.from, edges.to))
+    if (!grid_built && !grid.build(edges.from, edges.to))
         return false;
     const std::vector<EdgeGrid::Entry>& entries = grid.entries();
     std::size_t n = entries.size();
@@ -169,7 +170,7 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
 // vertices passed twice, of one loop only where within_loops allows it, else
 // only of two; the edges that start at a shared vertex are listed in shared.
 bool find_crossings(const Edges& edges, bool within_loops, std::vector<std::uint32_t>& shared,
-                    std::vector<Crossing>& crossings, std::vector<Split>* splits = nullptr)
+                    std::vector<Crossing>& crossings, std::vector<Split>* splits = nullptr, bool grid_built = false)
 {
     shared.clear();
     crossings.clear();
@@ -213,7 +214,7 @@ bool find_crossings(const Edges& edges, bool within_loops, std::vector<std::uint
             return false;
         here.crossings.push_back({{i, j}, {t, u}, p, false, true});
         return true;
-    });
+    }, grid_built);
     if (!sure)
         return false;
     for (Found& here : found) {
@@ -730,8 +731,9 @@ std::vector<unsigned char> turns(const std::vector<std::vector<Point>>& rings, c
 
 // The even-odd area of rings that may cross themselves and each other, cut
 // at their crossings; Unsure where that is in doubt. With orient, rings that
-// cross each other are first turned the ways that let the cut part them.
-Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool orient)
+// cross each other are first turned the ways that let the cut part them;
+// with grid_built, the thread's grid holds their edges already.
+Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool orient, bool grid_built = false)
 {
     Untangling result;
     for (const std::vector<Point>& ring : rings)
@@ -743,7 +745,7 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
     // Each thread's buffers serve all its rings: a level holds hundreds of thousands.
     thread_local Edges edges;
     edges.assign(rings);
-    if (!find_crossings(edges, true, repeats, crossings, split ? &splits : nullptr))
+    if (!find_crossings(edges, true, repeats, crossings, split ? &splits : nullptr, grid_built))
         return result;
     if (!splits.empty())
         return cut_and_nest(with_splits(edges, splits), false, orient);
@@ -756,10 +758,20 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
     if (orient && rings.size() > 1) {
         std::vector<unsigned char> turn = turns(rings, edges, crossings);
         if (std::any_of(turn.begin(), turn.end(), [](unsigned char t) { return t != 0; })) {
-            for (std::size_t k = 0; k < rings.size(); ++k)
+            // A turned ring's edges are its edges run the other way: the
+            // grid of them is renumbered rather than built again.
+            std::vector<std::uint32_t> renumbered(edges.size());
+            for (std::size_t k = 0; k < rings.size(); ++k) {
+                std::uint32_t first = edges.first[k], last = edges.first[k + 1] - 1;
+                for (std::uint32_t e = first; e <= last; ++e)
+                    renumbered[e] = !turn[k] || e == last ? e : first + (last - 1 - e);
                 if (turn[k])
                     std::reverse(rings[k].begin(), rings[k].end());
-            return cut_and_nest(std::move(rings), split, false);
+            }
+            bool gridded = edges.size() > FEW_EDGES;
+            if (gridded)
+                searched_grid().renumber(renumbered);
+            return cut_and_nest(std::move(rings), split, false, gridded);
         }
     }
     std::vector<std::vector<Point>> loops;

@@ -128,6 +128,10 @@ TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
          {{{0, 0}, {4, 0}, {4, 2}, {5, 3}, {6, 2}, {5, 1}, {4, 3}, {4, 4}, {0, 4}}, against(box_points(-1, 1, 1, 2))},
          RingShape::Untangled, -1},
         {"a long coast and an island across it", {wavy, against(box_points(9, 11, -1, 1))}, RingShape::Untangled, -1},
+        {"a long coast and an island across it, turning its way, turned and searched again in the same grid",
+         {wavy, box_points(9, 11, -1, 1)},
+         RingShape::Untangled,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
