@@ -270,6 +270,18 @@ void drop_spikes(std::vector<Point>& ring)
     ring.assign(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end());
 }
 
+// Whether a loop lies within a rounding error of one point: cut from
+// crossings that close points make, its area and nesting are in doubt.
+bool within_rounding(const std::vector<Point>& loop)
+{
+    BBox box;
+    for (const Point& p : loop)
+        box.expand(p);
+    double error = 1e-12 * (1 + std::max(std::fabs(box.west), std::fabs(box.east)) +
+                            std::max(std::fabs(box.south), std::fabs(box.north)));
+    return box.east - box.west <= error && box.north - box.south <= error;
+}
+
 // A point that folds back on the edge before it makes two edges overlap.
 bool folds_back(const std::vector<Point>& ring)
 {
@@ -784,7 +796,7 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
     std::size_t ring_edges = edges.size();
     edges.assign(loops);
     for (const std::vector<Point>& loop : loops)
-        if (folds_back(loop) || signed_area2(loop) == 0)
+        if (folds_back(loop) || signed_area2(loop) == 0 || within_rounding(loop))
             return result;
     if (ring_edges > FEW_EDGES) {
         if (!meet_only_where_cut(edges, loop_edges, ring_edges, searched_grid()))
