@@ -38,7 +38,7 @@ AreaIndex::AreaIndex(const RingList& rings)
     // placed row by row: a long edge crosses hundreds of rows, and one sort of
     // all crossings would cost more. A continent's edges are shared out.
     std::size_t n = from_.size(), rows = grid_.rows();
-    std::size_t shares = std::clamp<std::size_t>(n / SHARE_EDGES, 1, static_cast<std::size_t>(worker_threads()) + 1);
+    std::size_t shares = work_shares(n, SHARE_EDGES);
     auto each_crossing = [&](std::size_t k, auto place) {
         for (std::size_t i = n * k / shares, end = n * (k + 1) / shares; i < end; ++i) {
             const Point &a = from_[i], &b = to_[i];

@@ -9,7 +9,7 @@
 namespace {
 
 // Grid entries a worker enters at the least, when a grid's edges are shared out.
-constexpr double SHARE_ENTRIES = 65536;
+constexpr std::size_t SHARE_ENTRIES = 65536;
 
 } // namespace
 
@@ -47,9 +47,7 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     // The entries are placed row by row, each row then sorted by cell: the
     // edges run along coasts, so that each row's entries are few and already
     // near their order. A continent's edges are shared out by the entries they make.
-    double entries = static_cast<double>(n) + 2 * reach / size_;
-    std::size_t shares = static_cast<std::size_t>(
-        std::clamp(entries / SHARE_ENTRIES, 1.0, static_cast<double>(worker_threads() + 1)));
+    std::size_t shares = work_shares(n + static_cast<std::size_t>(2 * reach / size_), SHARE_ENTRIES);
     auto each_entry = [&](std::size_t k, auto place) {
         for (std::size_t i = n * k / shares, end = n * (k + 1) / shares; i < end; ++i)
             for_each_row(from[i], to[i], [&](std::uint64_t row, std::uint64_t first, std::uint64_t last) {

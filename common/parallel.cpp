@@ -211,6 +211,11 @@ int worker_threads()
     return workers(hardware_jobs()).size();
 }
 
+std::size_t work_shares(std::size_t work, std::size_t per_share)
+{
+    return std::clamp<std::size_t>(work / per_share, 1, static_cast<std::size_t>(worker_threads()) + 1);
+}
+
 int hardware_jobs()
 {
     unsigned cores = std::thread::hardware_concurrency();

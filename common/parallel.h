@@ -38,5 +38,9 @@ void share_arenas(int arenas);
 // The workers there are (none where the system would start no thread).
 int worker_threads();
 
+// How many shares to cut work of this size into, at least per_share of it
+// each, for the caller and the workers: from 1 to one a thread.
+std::size_t work_shares(std::size_t work, std::size_t per_share);
+
 // The machine's hardware threads, at least 1.
 int hardware_jobs();

@@ -86,6 +86,12 @@ struct Split {
 
 // Edges this few are paired all with all, without a grid.
 constexpr std::size_t FEW_EDGES = 48;
+
+// Whether a search of the edges pairs them by the thread's grid.
+bool gridded(const Edges& edges)
+{
+    return edges.size() > FEW_EDGES;
+}
 // Grid entries past which a grid's cells are shared out among the workers.
 constexpr std::size_t SHARE_ENTRIES = 65536;
 
@@ -114,7 +120,7 @@ template <typename Check>
 bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check check, bool grid_built)
 {
     // A small ring's pairs are fewer than a grid's setup.
-    if (edges.size() <= FEW_EDGES) {
+    if (!gridded(edges)) {
         found.resize(1);
         for (std::uint32_t i = 0; i < edges.size(); ++i)
             for (std::uint32_t j = i + 1; j < edges.size(); ++j)
@@ -138,7 +144,7 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
         begin = end;
     }
     // Each share starts at the first cell that begins in its part of the entries.
-    std::size_t shares = std::clamp<std::size_t>(n / SHARE_ENTRIES, 1, static_cast<std::size_t>(worker_threads()) + 1);
+    std::size_t shares = work_shares(n, SHARE_ENTRIES);
     auto share_start = [&](std::size_t k) {
         std::size_t at = n * k / shares;
         while (at > 0 && at < n && entries[at].cell == entries[at - 1].cell)
@@ -780,10 +786,9 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
                 if (turn[k])
                     std::reverse(rings[k].begin(), rings[k].end());
             }
-            bool gridded = edges.size() > FEW_EDGES;
-            if (gridded)
+            if (gridded(edges))
                 searched_grid().renumber(renumbered);
-            return cut_and_nest(std::move(rings), split, false, gridded);
+            return cut_and_nest(std::move(rings), split, false, gridded(edges));
         }
     }
     std::vector<std::vector<Point>> loops;
@@ -792,13 +797,14 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
     if (!cut_at_crossings(edges, crossings, loops, touches, loop_edges))
         return result;
     // The loops must meet only where they touch: a small ring's are searched
-    // again, a large one's near the cut.
+    // again, a large one's near the cut, in the grid of its edges.
     std::size_t ring_edges = edges.size();
+    bool ring_gridded = gridded(edges);
     edges.assign(loops);
     for (const std::vector<Point>& loop : loops)
         if (folds_back(loop) || signed_area2(loop) == 0 || within_rounding(loop))
             return result;
-    if (ring_edges > FEW_EDGES) {
+    if (ring_gridded) {
         if (!meet_only_where_cut(edges, loop_edges, ring_edges, searched_grid()))
             return result;
     } else {

@@ -174,21 +174,6 @@ private:
     Point kept_{-99999.0, -99999.0}; // the sentinel keeps the first point
 };
 
-// Whether a polygon reaches into the box: a point inside it, found as the
-// points are decoded, or else the test of the whole ring, read for it.
-bool reaches_into(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, const BBox& box)
-{
-    bool inside = false;
-    reader.for_each_point(polygon, wrap, [&](const Point& p) {
-        inside = box.contains(p);
-        return !inside;
-    });
-    if (inside)
-        return true;
-    reader.read_points(polygon, wrap);
-    return polygon.reaches_into(box);
-}
-
 // A kept polygon's ring: prepared as its points are decoded, so that a
 // continent's are never all held, or as it is read.
 void read_ring(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, const RingPreparation* preparation)
@@ -331,6 +316,8 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
                                       const RingPreparation* preparation, bool cross_greenwich, int jobs)
 {
     bool wrap = box.west > 200.0;
+    // Antarctica comes as its ice front and its grounding line; the chosen one is land.
+    auto level_of = [&](const GshhsHeader& header) { return header.level == antarctic_level ? 1 : header.level; };
     ShorelineLevels levels;
     // Each batch's polygons are tested and read on the jobs, and those that
     // reach into the box kept in the file's order.
@@ -340,7 +327,7 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         reaches.assign(polygons.size(), 0);
         parallel_for(polygons.size(), jobs, [&](std::size_t k) {
             GshhsPolygon& polygon = polygons[k];
-            reaches[k] = reaches_into(reader, polygon, wrap, box);
+            reaches[k] = reader.reaches_into(polygon, wrap, box);
             if (reaches[k])
                 read_ring(reader, polygon, wrap, preparation);
             else
@@ -350,7 +337,7 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
             GshhsPolygon& polygon = polygons[k];
             if (!reaches[k])
                 continue;
-            int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
+            int level = level_of(polygon.header);
             polygon.append_line(levels.lines[level - 1]);
             levels.vertices[level - 1] += polygon.header.n;
             levels.rings[level - 1].push_back({std::move(polygon.points), false});
@@ -371,8 +358,7 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         while (reader.next(polygon, wrap, cross_greenwich)) {
             if (polygon.points_at - handed_at >= BATCH_BYTES && !hand(polygon.points_at))
                 return;
-            // Antarctica comes as its ice front and its grounding line; the chosen one is land.
-            int level = polygon.header.level == antarctic_level ? 1 : polygon.header.level;
+            int level = level_of(polygon.header);
             if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id)
                 continue;
             points += static_cast<std::size_t>(polygon.header.n);

@@ -172,6 +172,19 @@ void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
     });
 }
 
+bool GshhsReader::reaches_into(GshhsPolygon& polygon, bool wrap, const BBox& box) const
+{
+    bool inside = false;
+    for_each_point(polygon, wrap, [&](const Point& p) {
+        inside = box.contains(p);
+        return !inside;
+    });
+    if (inside)
+        return true;
+    read_points(polygon, wrap);
+    return polygon.reaches_into(box);
+}
+
 bool GshhsPolygon::reaches_into(const BBox& box) const
 {
     return ring_reaches_into(points, box);
