@@ -84,6 +84,9 @@ struct Split {
     Point point;
 };
 
+// Where two loops touch: the edges of each that start at the point.
+using Touch = std::pair<std::uint32_t, std::uint32_t>;
+
 // Edges this few are paired all with all, without a grid.
 constexpr std::size_t FEW_EDGES = 48;
 
@@ -384,11 +387,12 @@ struct LoopEdge {
 
 // The loops the rings fall into when each crossing's two strands swap their
 // continuations, then each loop that passes a crossing twice cut there. Each
-// crossing ends up in two loops, listed in touches as (loop, loop); the
-// loops' edges, loop by loop, in loop_edges.
+// crossing ends up in two loops, listed in touches by the edges of the loops
+// (numbered loop by loop) that start there; the loops' edges, loop by loop,
+// in loop_edges, which comes empty.
 bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
-                      std::vector<std::vector<Point>>& loops,
-                      std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, std::vector<LoopEdge>& loop_edges)
+                      std::vector<std::vector<Point>>& loops, std::vector<Touch>& touches,
+                      std::vector<LoopEdge>& loop_edges)
 {
     std::size_t n = ring.size();
     // The stops along the rings: their vertices and, on each edge, its crossings in order.
@@ -445,7 +449,7 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
 
     std::vector<unsigned char> visited(m, 0);
     loop_edges.reserve(loop_edges.size() + m);
-    std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop a crossing was first put in
+    std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop edge a crossing first started
     std::vector<std::size_t> open(crossings.size(), SIZE_MAX);     // its place on the stack
     std::vector<std::size_t> stack;
     // The ring's edge that runs into a stop: a vertex's is the edge before it.
@@ -456,7 +460,6 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
     auto crossed = [&](std::size_t s) { return stops[s].crossing >= 0; };
     // arrival: the stop through which the loop comes back to its first point.
     auto close_loop = [&](std::size_t from, std::size_t arrival) {
-        std::uint32_t id = static_cast<std::uint32_t>(loops.size());
         loops.emplace_back();
         loops.back().reserve(stack.size() - from);
         for (std::size_t k = from; k < stack.size(); ++k) {
@@ -467,10 +470,11 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
             loops.back().push_back(point_of(stop));
             if (stop.crossing >= 0) {
                 std::size_t c = static_cast<std::size_t>(stop.crossing);
+                auto edge = static_cast<std::uint32_t>(loop_edges.size() - 1);
                 if (holder[c] == UINT32_MAX)
-                    holder[c] = id;
+                    holder[c] = edge;
                 else
-                    touches.emplace_back(holder[c], id);
+                    touches.emplace_back(holder[c], edge);
                 if (k > from)
                     open[c] = SIZE_MAX;
             }
@@ -619,16 +623,85 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
     return std::all_of(sure.begin(), sure.end(), [](unsigned char ok) { return ok != 0; });
 }
 
+bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edges, const std::vector<Touch>& touches,
+          Rings& out, bool split = true);
+
+// The loops of the polygons whose rings touch in a cycle (those of loop l
+// where cyclic[polygon[l]]) traced again as the boundaries of the pieces
+// the cycles cut their interiors into, then nested with the other loops. Each
+// ring is turned to have the interior on its left; at each touch between two
+// rings of one such polygon the strands swap their continuations, which
+// keeps it there, and a walk that then passes a point twice is cut there:
+// what a face of the interior touches of itself is a hole touching it.
+bool nest_pieces(const std::vector<const std::vector<Point>*>& loops, const Edges& edges,
+                 const std::vector<Touch>& touches, const std::vector<std::uint32_t>& polygon,
+                 const std::vector<unsigned char>& hole, const std::vector<unsigned char>& cyclic, Rings& out)
+{
+    std::size_t k = loops.size();
+    std::vector<std::vector<Point>> turned;
+    std::vector<std::uint32_t> place(k, UINT32_MAX); // a traced loop's place among turned
+    std::vector<unsigned char> reversed(k, 0);
+    for (std::uint32_t l = 0; l < k; ++l) {
+        if (!cyclic[polygon[l]])
+            continue;
+        place[l] = static_cast<std::uint32_t>(turned.size());
+        turned.push_back(*loops[l]);
+        reversed[l] = (signed_area2(turned.back()) > 0) == (hole[l] != 0);
+        if (reversed[l])
+            std::reverse(turned.back().begin(), turned.back().end());
+    }
+    Edges traced;
+    traced.assign(turned);
+    // A turned loop's edge that starts at a point is the one at its mirrored place.
+    auto traced_edge = [&](std::uint32_t e) {
+        std::uint32_t l = edges.loop[e], at = e - edges.first[l], n = edges.first[l + 1] - edges.first[l];
+        return traced.first[place[l]] + (reversed[l] ? n - 1 - at : at);
+    };
+    std::vector<Crossing> swaps;
+    for (auto [e, f] : touches) {
+        std::uint32_t a = edges.loop[e], b = edges.loop[f];
+        if (polygon[a] != polygon[b] || !cyclic[polygon[a]])
+            continue;
+        std::uint32_t i = traced_edge(e), j = traced_edge(f);
+        swaps.push_back({{std::min(i, j), std::max(i, j)}, {0.0, 0.0}, edges.from[e], true, true});
+    }
+    std::vector<std::vector<Point>> pieces;
+    std::vector<Touch> piece_touches;
+    std::vector<LoopEdge> piece_edges;
+    if (!cut_at_crossings(traced, swaps, pieces, piece_touches, piece_edges))
+        return false;
+    // The pieces first, then the loops left as they were, with their touches renumbered.
+    std::vector<const std::vector<Point>*> all;
+    for (const std::vector<Point>& piece : pieces)
+        all.push_back(&piece);
+    std::vector<std::uint32_t> shift(k, 0);
+    std::uint32_t next = static_cast<std::uint32_t>(piece_edges.size());
+    for (std::uint32_t l = 0; l < k; ++l)
+        if (place[l] == UINT32_MAX) {
+            all.push_back(loops[l]);
+            shift[l] = next - edges.first[l];
+            next += edges.first[l + 1] - edges.first[l];
+        }
+    for (auto [e, f] : touches)
+        if (place[edges.loop[e]] == UINT32_MAX && place[edges.loop[f]] == UINT32_MAX)
+            piece_touches.emplace_back(e + shift[edges.loop[e]], f + shift[edges.loop[f]]);
+    Edges all_edges;
+    all_edges.assign(all);
+    return nest(all, all_edges, piece_touches, out, false);
+}
+
 // The ring groups of loops that cross nowhere, from their nesting; false when
-// a polygon's rings touch in a cycle, which would cut its interior apart.
-bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edges,
-          const std::vector<std::pair<std::uint32_t, std::uint32_t>>& touches, Rings& out)
+// in doubt. A polygon whose rings touch in a cycle has its interior cut
+// apart: with split its pieces are traced and nested again, else it is in doubt.
+bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edges, const std::vector<Touch>& touches,
+          Rings& out, bool split)
 {
     std::vector<std::vector<std::uint32_t>> held;
     if (!holders(edges, held))
         return false;
     std::size_t k = loops.size();
     std::vector<std::uint32_t> polygon(k);
+    std::vector<unsigned char> hole(k, 0);
     std::vector<std::vector<std::uint32_t>> holes(k);
     for (std::uint32_t l = 0; l < k; ++l) {
         polygon[l] = l;
@@ -641,6 +714,7 @@ bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edge
         if (held[parent].size() + 1 != held[l].size())
             return false;
         polygon[l] = parent;
+        hole[l] = 1;
         holes[parent].push_back(l);
     }
     std::vector<std::uint32_t> root(k);
@@ -650,14 +724,22 @@ bool nest(const std::vector<const std::vector<Point>*>& loops, const Edges& edge
             i = root[i] = root[root[i]];
         return i;
     };
-    for (auto [a, b] : touches) {
+    std::vector<unsigned char> cyclic(k, 0);
+    bool cycles = false;
+    for (auto [e, f] : touches) {
+        std::uint32_t a = edges.loop[e], b = edges.loop[f];
         if (polygon[a] != polygon[b])
             continue;
         std::uint32_t ra = find(a), rb = find(b);
-        if (ra == rb)
-            return false;
+        if (ra == rb) {
+            cyclic[polygon[a]] = 1;
+            cycles = true;
+            continue;
+        }
         root[std::max(ra, rb)] = std::min(ra, rb);
     }
+    if (cycles)
+        return split && nest_pieces(loops, edges, touches, polygon, hole, cyclic, out);
     for (std::uint32_t l = 0; l < k; ++l) {
         if (polygon[l] != l)
             continue;
@@ -792,7 +874,7 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
         }
     }
     std::vector<std::vector<Point>> loops;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
+    std::vector<Touch> touches;
     std::vector<LoopEdge> loop_edges;
     if (!cut_at_crossings(edges, crossings, loops, touches, loop_edges))
         return result;
@@ -874,11 +956,11 @@ bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Ring
     if (!find_crossings(edges, false, shared, crossings) || !crossings.empty())
         return false;
     // Two rings through one vertex must touch there, not cross.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;
+    std::vector<Touch> touches;
     if (!shared.empty() && !for_each_vertex_passed_twice(edges, shared, [&](std::uint32_t i, std::uint32_t j, bool crosses) {
             if (crosses || edges.loop[i] == edges.loop[j])
                 return false;
-            touches.emplace_back(edges.loop[i], edges.loop[j]);
+            touches.emplace_back(i, j);
             return true;
         }))
         return false;

@@ -26,7 +26,9 @@ struct Untangling {
 // edges; where two strands cross they swap their continuations, which keeps
 // each point's winding number, and a loop through a point twice is cut
 // there. The loops that come out touch at most at those points, and
-// their nesting makes the even-odd shells and holes. Whatever the exact tests
+// their nesting makes the even-odd shells and holes; where a polygon's rings
+// touch in a cycle, which cuts its interior apart, they are traced again
+// around the pieces. Whatever the exact tests
 // cannot prove (a contact that is not a proper crossing, a result that would
 // not be valid) comes out Unsure, for GEOS to decide.
 Untangling untangle(const std::vector<Point>& ring);
@@ -44,5 +46,6 @@ Untangling untangle_rings(std::vector<std::vector<Point>> rings);
 // their even-odd area (the pieces of a level file that touch: a continent's,
 // the islands and lakes that share a vertex with it), with no overlay. False
 // wherever that is in doubt: a vertex on another's edge, a ring passing a
-// point twice, three rings through one point, rings that touch in a cycle.
+// point twice, three rings through one point. Rings that touch in a cycle
+// come out as the pieces the cycle cuts their area into.
 bool untangle_touching(const std::vector<const std::vector<Point>*>& rings, Rings& out);

@@ -58,6 +58,10 @@ const Case cases[] = {
     {"a ring pinched twice",
      {{0, 0}, {6, 0}, {6, 3}, {5, 3}, {4, 2}, {5, 1}, {5, 3}, {1, 3}, {2, 2}, {1, 1}, {1, 3}, {0, 3}},
      RingShape::Untangled, 3, 18 - 1 - 1},
+    // A lake as one ring with its coast, through the coast's two sides: the land in two pieces.
+    {"a ring through two points twice, cut apart there",
+     {{0, 0}, {4, 0}, {4, 2}, {2, 1}, {0, 2}, {2, 3}, {4, 2}, {4, 4}, {0, 4}, {0, 2}},
+     RingShape::Untangled, 2, 12},
     {"a ring through one vertex three times",
      {{0, 0}, {3, 0}, {1, 1}, {3, 1}, {3, 2}, {1, 1}, {2, 3}, {0, 3}, {1, 1}},
      RingShape::Unsure, 0, 0},
@@ -96,7 +100,7 @@ TEST(Untangle, CutsRingsAtTheirCrossingsIntoTheirEvenOddArea)
 // Several rings cut at once: a coast and the islands that cross it or touch it,
 // each turned the way that lets the cut part the area where two cross. Rings
 // whose crossings ask for both ways (two islands crossing inside the coast and
-// beyond it) would pinch an area apart, which is left to GEOS.
+// beyond it) pinch an area apart, which comes out in its pieces.
 TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
 {
     auto against = [](Points ring) {
@@ -121,7 +125,7 @@ TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
         {"an islet across an island within the coast", {coast, box_points(3, 5, 1, 2), box_points(3.2, 3.6, 1.5, 2.5)},
          RingShape::Untangled, 16},
         {"two islands across the coast and each other, within it and beyond",
-         {coast, box_points(3, 5, 1, 3), box_points(3.5, 5.5, 2, 3.5)}, RingShape::Unsure, 0},
+         {coast, box_points(3, 5, 1, 3), box_points(3.5, 5.5, 2, 3.5)}, RingShape::Untangled, -1},
         {"a lake within the coast and an island on its corner",
          {coast, box_points(1, 2, 1, 2), {{4, 4}, {5, 4}, {5, 5}}}, RingShape::Untangled, 16 - 1 + 0.5},
         {"a twisted coast and an island across it",
@@ -155,7 +159,7 @@ TEST(Untangle, RingsCrossingEachOtherAreCutAtOnce)
 }
 
 // Rings of random points cross themselves many times over, in every nesting;
-// where the loops of one polygon touch in a cycle, GEOS is left to repair.
+// where the loops of one polygon touch in a cycle, its pieces come out.
 TEST(Untangle, RandomTanglesGiveGeosRepairedArea)
 {
     std::mt19937 random(7);
@@ -269,7 +273,7 @@ TEST(Untangle, RingsThatOnlyTouchAtVerticesAreNestedWithoutAnOverlay)
         {"a lake inside, apart from its coast", {box_points(0, 4, 0, 4), box_points(1, 2, 1, 2)}, 16 - 1},
         {"crossing", {box_points(0, 2, 0, 2), box_points(1, 3, 1, 3)}, 0},
         {"a lake touching its coast at two vertices, cutting the land apart",
-         {{{0, 0}, {4, 0}, {4, 2}, {4, 4}, {0, 4}, {0, 2}}, {{0, 2}, {2, 1}, {4, 2}, {2, 3}}}, 0},
+         {{{0, 0}, {4, 0}, {4, 2}, {4, 4}, {0, 4}, {0, 2}}, {{0, 2}, {2, 1}, {4, 2}, {2, 3}}}, 16 - 4},
         {"sharing a side", {box_points(0, 2, 0, 2), box_points(2, 4, 0, 2)}, 0},
         {"a corner on the other's side", {box_points(0, 2, 0, 2), {{2, 1}, {3, 0}, {3, 2}}}, 0},
         {"crossing at a shared vertex", {box_points(0, 2, 0, 2), through_corner}, 0},
@@ -287,6 +291,9 @@ TEST(Untangle, RingsThatOnlyTouchAtVerticesAreNestedWithoutAnOverlay)
         ASSERT_EQ(untangle_touching(list, out), c.area != 0);
         if (c.area != 0) {
             EXPECT_NEAR(covered_area(out), c.area, 1e-12);
+            Geometry area = make_area(out);
+            ASSERT_TRUE(area);
+            EXPECT_TRUE(GEOSisValid_r(geos(), area.get()));
             // Shells run counter-clockwise and holes clockwise, each hole after its shell.
             for (const Ring& ring : out)
                 EXPECT_EQ(signed_area2(ring.points) > 0, !ring.hole);
