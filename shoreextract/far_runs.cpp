@@ -83,12 +83,28 @@ BBox path_rectangle(const BBox& box, double margin, std::size_t k)
     return BBox(box.west - grow, box.east + grow, box.south - grow, box.north + grow);
 }
 
+// Where the ray from c, inside the rectangle, towards p, beyond it, leaves the rectangle.
+Point towards_rectangle(const BBox& g, const Point& c, const Point& p)
+{
+    Point d = p - c;
+    double t = 1;
+    if (d.x != 0)
+        t = std::min(t, ((d.x > 0 ? g.east : g.west) - c.x) / d.x);
+    if (d.y != 0)
+        t = std::min(t, ((d.y > 0 ? g.north : g.south) - c.y) / d.y);
+    return c + d * t;
+}
+
 // The corners of the rectangle whose angles around c lie strictly inside the
 // turn from the angle from through sweep (|sweep| <= 2 pi), in the order of the turn: a path
 // from a point beyond the rectangle through them to another, each point in
 // the sector of the corner beside it, stays outside the rectangle and turns
-// through sweep.
-void append_corners(std::vector<Point>& out, const BBox& g, const Point& c, double from, double sweep)
+// through sweep. A path that passes no corner goes through the point of the
+// rectangle towards the middle of its ends instead of straight: a source's
+// rings meet its tiles' seams at whole degrees, where a frame a whole degree
+// out would put two paths' chords along one line, which the repair cannot cut.
+void append_corners(std::vector<Point>& out, const BBox& g, const Point& c, double from, double sweep,
+                    const Point& a, const Point& b)
 {
     const Point corners[4] = {{g.east, g.north}, {g.west, g.north}, {g.west, g.south}, {g.east, g.south}};
     std::vector<std::pair<double, Point>> passed;
@@ -102,6 +118,8 @@ void append_corners(std::vector<Point>& out, const BBox& g, const Point& c, doub
               [](const std::pair<double, Point>& x, const std::pair<double, Point>& y) { return x.first < y.first; });
     for (const auto& corner : passed)
         out.push_back(corner.second);
+    if (passed.empty() && !(a == b))
+        out.push_back(towards_rectangle(g, c, (a + b) / 2.0));
 }
 
 std::vector<Point> shortened(const std::vector<Point>& ring, const Plan& plan, const BBox& box, double margin,
@@ -120,7 +138,8 @@ std::vector<Point> shortened(const std::vector<Point>& ring, const Plan& plan, c
             const Run& run = plan.runs[k];
             out.push_back(ring[i]);
             append_corners(out, path_rectangle(box, margin, first_path + k), centre,
-                           std::atan2(ring[i].y - centre.y, ring[i].x - centre.x), run.sweep);
+                           std::atan2(ring[i].y - centre.y, ring[i].x - centre.x), run.sweep, ring[i],
+                           ring[run.end]);
             i = run.end > run.first ? run.end : n;
             ++k;
             continue;

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "geos_rings.h"
 #include "normalize.h"
+#include "untangle.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,12 @@ std::size_t points_of(const Rings& rings)
         n += ring.points.size();
     return n;
 }
+
+// A coast that twice leaves the frame and comes back on the line y = 11.5, the
+// second time over part of where the first did, as a source's tiles' seam
+// at a whole degree beyond a box of whole degrees makes it.
+const Points TWO_RUNS_ON_ONE_LINE = {{1, 5},  {2, 11.5}, {2, 30},  {6, 30},  {6, 11.5}, {6, 9},
+                                     {3, 9},  {3, 11.5}, {3, 20},  {7, 20},  {7, 11.5}, {8, 5}};
 
 struct Case {
     const char* name;
@@ -78,6 +85,7 @@ const Case cases[] = {
      {{{5, 2}, {40, 2}, {40, 8}, {5, 8}}, {{8, 1}, {8, 9}, {30, 20}, {50, 5}, {30, -10}}},
      2},
     {"rings within the frame", {box_points(-0.5, 10.5, -0.5, 10.5), box_points(3, 4, 3, 4)}, 2},
+    {"two far runs that leave and come back on one line", {TWO_RUNS_ON_ONE_LINE}, 1},
 };
 
 TEST(FarRuns, TheAreaInTheBoxStaysTheSame)
@@ -117,6 +125,14 @@ TEST(FarRuns, WhatLiesBeyondTheFrameIsReplacedAndWhatLiesWithinItKept)
     ASSERT_GE(static_cast<std::size_t>(kept.end() - first), within.size());
     EXPECT_TRUE(std::equal(within.begin(), within.end(), first));
     expect_same_area_in_box(original, shortened);
+}
+
+TEST(FarRuns, PathsLeaveTheRepairNothingInDoubt)
+{
+    // Paths straight between each run's ends would run along each other there.
+    Rings shortened = shorten_far_runs(rings_of({TWO_RUNS_ON_ONE_LINE}), BOX, MARGIN);
+    ASSERT_EQ(shortened.size(), 1u);
+    EXPECT_NE(untangle(shortened[0].points).shape, RingShape::Unsure);
 }
 
 } // namespace
