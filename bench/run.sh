@@ -11,7 +11,8 @@
 #    then Europe's sources checked by wavecheck, against wavelace writing them.
 # 3. The floors: reading the input once, writing the output's bytes once.
 # 4. shoreextract against ogr2ogr -spat -clipsrc spat_extent on a GeoPackage of
-#    the whole world, then against ogr2ogr -clipsrc on the box's polygons only.
+#    the whole world, then against ogr2ogr -clipsrc on the box's polygons only;
+#    then shoreextract alone on the boxes of bench/coastal_boxes.txt.
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
 #    both hemispheres through both programs, one after the other and side by
 #    side, when those files are there; before them the cores on a band of the
@@ -231,6 +232,24 @@ if command -v ogr2ogr >/dev/null; then
     done
 else
     echo "  ogr2ogr is not installed: the comparison is left out"
+fi
+# The boxes an author might pick: one that sends a coast to GEOS's repair
+# whole stands out as a slowest box many times the median.
+if file=$(unpack world_f.v2.b); then
+    mkdir -p "$work/coastal"
+    grep -v '^#' bench/coastal_boxes.txt | while read -r w e s n; do
+        (cd "$work/coastal" && /usr/bin/time -f "%e $w $e $s $n" -o "$work/time" \
+            "$bin/shoreextract" "$file" "$w" "$e" "$s" "$n" >/dev/null 2>&1) || echo "  box $w $e $s $n: failed"
+        cat "$work/time"
+    done | sort -n >"$work/coastal.times"
+    boxes=$(wc -l <"$work/coastal.times")
+    total=$(awk '{t += $1} END {printf "%.2f", t}' "$work/coastal.times")
+    median=$(awk -v m=$(((boxes + 1) / 2)) 'NR == m {print $1}' "$work/coastal.times")
+    read -r slowest sw se ss sn <<<"$(tail -n 1 "$work/coastal.times")"
+    echo "  $boxes boxes: $total s in all, median $median s, slowest $slowest s ($sw $se $ss $sn)"
+    figure "\`shoreextract\` on $boxes boxes along the world's coasts at full resolution (\`bench/coastal_boxes.txt\`)" \
+        "$total s in all, median $median s, slowest $slowest s ($sw $se $ss $sn)"
+    rm -rf "${work:?}/coastal"
 fi
 
 echo "== 5. the planet: both hemispheres through both programs"
