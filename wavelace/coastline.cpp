@@ -147,6 +147,12 @@ std::string coastline_block(const std::vector<Polyline>& polylines, int u, int v
     if (polylines.empty())
         return {};
     VtpBlock block;
+    // The filler areas alone are some 60 KB: grown line by line from them, the
+    // block would be copied whole again and again.
+    std::size_t points = 0;
+    for (const Polyline& polyline : polylines)
+        points += polyline.size();
+    block.reserve(vtp::filler_text().size() + 48 * points + 64 * polylines.size() + 256);
     block.filler_areas();
     block.own_area(u, v);
     block.poly_count(static_cast<int>(polylines.size()));

@@ -14,6 +14,7 @@
 class TextBlock {
 public:
     void append(const std::string& text) { text_ += text; }
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
     const std::string& text() const { return text_; }
     std::string release() { return std::move(text_); }
 
