@@ -1,6 +1,7 @@
 #include "line_template.h"
 
 #include <cstring>
+#include <stdexcept>
 
 LineTemplate::LineTemplate(const char* pattern) : pattern_(pattern)
 {
@@ -13,6 +14,11 @@ LineTemplate::LineTemplate(const char* pattern) : pattern_(pattern)
             pieces_.back() += *p;
         }
     }
+    std::size_t longest = 1 + INT_BYTES * (pieces_.size() - 1);
+    for (const std::string& piece : pieces_)
+        longest += piece.size();
+    if (longest > LINE_BYTES)
+        throw std::length_error("line template too long: " + pattern_);
 }
 
 bool LineTemplate::match(std::string_view line, int* values) const

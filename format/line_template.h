@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -13,15 +14,22 @@ public:
     explicit LineTemplate(const char* pattern);
 
     // Appends the line and its newline. Lines are put together from their
-    // pieces rather than formatted: a coastal cell has thousands of them.
+    // pieces rather than formatted, and added to the text at once: a coastal
+    // cell has thousands of them.
     template <typename... Values>
     void append(std::string& text, Values... values) const
     {
         static_assert(sizeof...(Values) > 0, "a template without fields is a fixed line");
+        char line[LINE_BYTES];
+        char* end = line;
         std::size_t field = 0;
-        text += pieces_[0];
-        ((append_int(text, values), text += pieces_[++field]), ...);
-        text += '\n';
+        auto piece = [&](std::size_t k) {
+            end = std::copy(pieces_[k].begin(), pieces_[k].end(), end);
+        };
+        piece(0);
+        ((end = std::to_chars(end, end + INT_BYTES, static_cast<int>(values)).ptr, piece(++field)), ...);
+        *end++ = '\n';
+        text.append(line, static_cast<std::size_t>(end - line));
     }
     // The line with these values, without its newline.
     template <typename... Values>
@@ -41,13 +49,11 @@ public:
     // The template as written, for messages.
     const std::string& pattern() const { return pattern_; }
 
-private:
-    static void append_int(std::string& text, int value)
-    {
-        char digits[12];
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
+    // The longest line a template may make: its text and the widest integers.
+    static constexpr std::size_t LINE_BYTES = 128;
+    static constexpr std::size_t INT_BYTES = 11; // "-2147483648"
 
+private:
     std::string pattern_;
     std::vector<std::string> pieces_; // the text around the fields
 };

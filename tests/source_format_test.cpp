@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 std::string written(AsmWriter& writer)
@@ -123,4 +126,15 @@ TEST(LineTemplate, MatchesOnlyWhatPrintfWrites)
         EXPECT_FALSE(line.match(refused, values));
     }
     EXPECT_TRUE(line.match("\tA 2147483647, -2147483647x", values));
+}
+
+TEST(LineTemplate, WritesTheWidestValuesAndRefusesLinesItCannotHold)
+{
+    const LineTemplate line("\tA %d, %dx");
+    EXPECT_EQ(line.text(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              "\tA -2147483648, 2147483647x");
+    std::string text = "before\n";
+    line.append(text, 1, -1);
+    EXPECT_EQ(text, "before\n\tA 1, -1x\n");
+    EXPECT_THROW(LineTemplate(std::string(LineTemplate::LINE_BYTES, 'x').append(" %d").c_str()), std::length_error);
 }
