@@ -95,6 +95,16 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
     // Open sea and inland cells end with their fills.
     if (coast.total() == 0)
         return block.release();
+    // Room for the land squares and the coast's polygons, some 24 bytes a
+    // point: grown line by line, a coastal cell's mask is copied at every doubling.
+    std::size_t points = 0;
+    for (int x = 0; x < SUBCELLS; ++x)
+        for (int y = 0; y < SUBCELLS; ++y)
+            if (is_coast(cell.kind(x, y)))
+                for (int k = 1; k <= LEVELS; ++k)
+                    for (const Ring& ring : cell.subcell_levels(x, y).level(k))
+                        points += ring.points.size() + 2;
+    block.reserve(block.text().size() + 24 * points + 200 * static_cast<std::size_t>(coast.total()));
 
     if (landwidth >= 0) {
         // A window wider than the cell reaches no further than the cell.
