@@ -146,21 +146,25 @@ std::string coastline_block(const std::vector<Polyline>& polylines, int u, int v
 {
     if (polylines.empty())
         return {};
-    VtpBlock block;
-    // The filler areas alone are some 60 KB: grown line by line from them, the
-    // block would be copied whole again and again.
+    // Cut at the subcells first, so that the block reserves room for all of
+    // it: grown line by line from its 60 KB of filler areas, it would be
+    // copied whole again and again.
+    std::vector<Polyline> cut;
+    cut.reserve(polylines.size());
     std::size_t points = 0;
-    for (const Polyline& polyline : polylines)
-        points += polyline.size();
-    block.reserve(vtp::filler_text().size() + 48 * points + 64 * polylines.size() + 256);
+    for (const Polyline& polyline : polylines) {
+        cut.push_back(subdivide_at_subcells(polyline, cell));
+        points += cut.back().size();
+    }
+    VtpBlock block;
+    block.reserve(vtp::filler_text().size() + 40 * points + 64 * cut.size() + 256);
     block.filler_areas();
     block.own_area(u, v);
-    block.poly_count(static_cast<int>(polylines.size()));
-    for (const Polyline& polyline : polylines) {
-        Polyline points = subdivide_at_subcells(polyline, cell);
-        block.poly_method(static_cast<int>(points.size()));
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            CoastlinePoint point = coastline_point(cell, points[k]);
+    block.poly_count(static_cast<int>(cut.size()));
+    for (const Polyline& polyline : cut) {
+        block.poly_method(static_cast<int>(polyline.size()));
+        for (std::size_t k = 0; k < polyline.size(); ++k) {
+            CoastlinePoint point = coastline_point(cell, polyline[k]);
             block.wide_point(point.x, point.y, k == 0 ? 1 : 0);
             if (k == 0)
                 block.wide_point_width(texture_width);
