@@ -237,16 +237,14 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
 {
     // A coastal cell of the walk is clipped quarter by quarter, over a thousand
     // clips: the buffers of the points they gather serve all of a thread's
-    // clips, but for a continent's, which is let go.
-    constexpr std::size_t KEPT_POINTS = 1 << 16;
+    // clips, but for a continent's.
     thread_local GroupPoints group;
     Rings result;
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
         clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts);
     });
     for (std::vector<Point>& points : group.rings)
-        if (points.capacity() > KEPT_POINTS)
-            std::vector<Point>().swap(points);
+        let_go_if_large(points);
     return result;
 }
 

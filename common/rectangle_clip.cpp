@@ -91,12 +91,18 @@ double perimeter_place(const Point& p, const BBox& box)
     return -1;
 }
 
+// A run of points in a buffer that the parts of a clip share, so that a
+// thread's clips allocate none for them: a coastal cell makes over a thousand.
+struct Chain {
+    std::size_t first, end;
+};
+
 // Cuts a ring into its parts through the box, in the ring's own direction from
-// its first point, the part through that point (if any) first; a ring inside
-// the box all the way round is closed instead. False when a part ends off the
-// box's sides.
-bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector<std::vector<Point>>& parts,
-                    bool& closed, bool& merged)
+// its first point, the part through that point (if any) first, each part's
+// points appended to points; a ring inside the box all the way round is
+// closed instead. False when a part ends off the box's sides.
+bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& points,
+                    std::vector<Chain>& parts, bool& closed, bool& merged)
 {
     std::size_t n = ring.size();
     thread_local std::vector<Piece> pieces;
@@ -126,21 +132,28 @@ bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector
         const Piece& piece = pieces[i];
         if (piece.kind != Piece::Through)
             continue;
-        if (i == 0 || !continues(i))
-            parts.emplace_back(1, piece.from);
-        parts.back().push_back(piece.to);
+        if (i == 0 || !continues(i)) {
+            parts.push_back({points.size(), points.size()});
+            points.push_back(piece.from);
+        }
+        points.push_back(piece.to);
+        parts.back().end = points.size();
     }
-    // The part through the first point is the last part followed by the first.
+    // The part through the first point is the last part, at the buffer's end,
+    // followed by the first.
     merged = parts.size() > first + 1 && continues(0);
     if (merged) {
-        std::vector<Point>& last = parts.back();
-        last.insert(last.end(), parts[first].begin() + 1, parts[first].end());
-        parts[first] = std::move(last);
+        Chain head = parts[first];
+        points.reserve(points.size() + head.end - head.first);
+        for (std::size_t i = head.first + 1; i < head.end; ++i)
+            points.push_back(points[i]);
+        parts.back().end = points.size();
+        parts[first] = parts.back();
         parts.pop_back();
     }
     for (std::size_t c = first; c < parts.size(); ++c)
-        if (parts[c].size() < 2 || perimeter_place(parts[c].front(), box) < 0 ||
-            perimeter_place(parts[c].back(), box) < 0)
+        if (parts[c].end - parts[c].first < 2 || perimeter_place(points[parts[c].first], box) < 0 ||
+            perimeter_place(points[parts[c].end - 1], box) < 0)
             return false;
     return true;
 }
@@ -164,17 +177,28 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
     // The chains run with the area on their left, in the order GEOS lists the
     // parts it joins: it runs outer rings clockwise and holes
     // counter-clockwise, turning the list of a ring it reverses.
-    thread_local std::vector<std::vector<Point>> chains, parts;
+    thread_local std::vector<Point> points;
+    thread_local std::vector<Chain> chains, parts;
+    thread_local std::vector<std::size_t> closed_holes;
+    // Each ring is put together here, then given exactly the room it takes.
+    thread_local std::vector<Point> ring;
+    struct LetGo {
+        ~LetGo()
+        {
+            let_go_if_large(points);
+            let_go_if_large(ring);
+        }
+    } let_go;
+    points.clear();
     chains.clear();
-    std::vector<std::size_t> closed_holes;
+    closed_holes.clear();
     bool closed_shell = false;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::vector<Point>& ring = rings[k];
-        if (ring.size() < 3)
+        if (rings[k].size() < 3)
             continue;
         parts.clear();
         bool closed = false, merged = false;
-        if (!cut_into_parts(ring, box, parts, closed, merged))
+        if (!cut_into_parts(rings[k], box, points, parts, closed, merged))
             return false;
         if (closed) {
             if (k == 0)
@@ -185,19 +209,22 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
         }
         bool runs_left = (counter_clockwise[k] != 0) == (k == 0);
         if (!runs_left) {
-            for (std::vector<Point>& part : parts) {
-                std::reverse(part.begin(), part.end());
-                chains.push_back(std::move(part));
+            for (const Chain& part : parts) {
+                std::reverse(points.begin() + static_cast<std::ptrdiff_t>(part.first),
+                             points.begin() + static_cast<std::ptrdiff_t>(part.end));
+                chains.push_back(part);
             }
             continue;
         }
         // GEOS reverses this ring's list, the part through its first point first.
         std::size_t from = merged ? 1 : 0;
         if (merged)
-            chains.push_back(std::move(parts.front()));
+            chains.push_back(parts.front());
         for (std::size_t c = parts.size(); c-- > from;)
-            chains.push_back(std::move(parts[c]));
+            chains.push_back(parts[c]);
     }
+    auto front = [&](const Chain& chain) { return points[chain.first]; };
+    auto back = [&](const Chain& chain) { return points[chain.end - 1]; };
     if (chains.empty() && !closed_shell)
         return false;
 
@@ -213,15 +240,17 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
     auto on_corner = [&](const Point& p) {
         return (p.x == box.west || p.x == box.east) && (p.y == box.south || p.y == box.north);
     };
-    std::vector<End> ends;
+    thread_local std::vector<End> ends;
+    ends.clear();
     for (std::size_t c = 0; c < chains.size(); ++c) {
-        if (on_corner(chains[c].front()) || on_corner(chains[c].back()))
+        if (on_corner(front(chains[c])) || on_corner(back(chains[c])))
             return false;
-        ends.push_back({perimeter_place(chains[c].front(), box), c, false});
-        ends.push_back({perimeter_place(chains[c].back(), box), c, true});
+        ends.push_back({perimeter_place(front(chains[c]), box), c, false});
+        ends.push_back({perimeter_place(back(chains[c]), box), c, true});
     }
     std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.place < b.place; });
-    std::vector<std::size_t> next_entry(chains.size());
+    thread_local std::vector<std::size_t> next_entry;
+    next_entry.assign(chains.size(), 0);
     for (std::size_t e = 0; e < ends.size(); ++e) {
         const End& end = ends[e];
         const End& after = ends[(e + 1) % ends.size()];
@@ -255,16 +284,18 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
     };
 
     std::size_t first_new = out.size();
-    std::vector<unsigned char> used(chains.size(), 0);
+    thread_local std::vector<unsigned char> used;
+    used.assign(chains.size(), 0);
     for (std::size_t c0 = 0; c0 < chains.size(); ++c0) {
         if (used[c0])
             continue;
-        std::vector<Point> ring;
+        ring.clear();
         for (std::size_t c = c0; !used[c];) {
             used[c] = 1;
-            ring.insert(ring.end(), chains[c].begin(), chains[c].end());
+            ring.insert(ring.end(), points.begin() + static_cast<std::ptrdiff_t>(chains[c].first),
+                        points.begin() + static_cast<std::ptrdiff_t>(chains[c].end));
             const End& entry = ends[next_entry[c]];
-            pass_corners(perimeter_place(chains[c].back(), box), entry.place, ring);
+            pass_corners(perimeter_place(back(chains[c]), box), entry.place, ring);
             c = entry.chain;
             if (used[c] && c != c0)
                 return false;
@@ -275,7 +306,7 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
             return false;
         }
         end_at_least_point(ring);
-        out.push_back({std::move(ring), false});
+        out.push_back({std::vector<Point>(ring.begin(), ring.end()), false});
     }
     if (closed_shell) {
         const std::vector<Point>& shell = rings[0];

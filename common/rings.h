@@ -30,6 +30,16 @@ double signed_area2(const std::vector<Point>& points);
 bool append_oriented(Rings& out, std::vector<Point> points, bool hole);
 // Removes consecutive repeats, the closing repeat of the first point included.
 void drop_repeated_points(std::vector<Point>& points);
+
+// A buffer a thread reuses from clip to clip keeps its room, but for a
+// continent's: over this many elements it is let go.
+constexpr std::size_t KEPT_BUFFER = 1 << 14;
+template <typename T>
+void let_go_if_large(std::vector<T>& buffer)
+{
+    if (buffer.capacity() > KEPT_BUFFER)
+        std::vector<T>().swap(buffer);
+}
 // Where the edge ab crosses the horizontal line at y, in x; false when it does
 // not. A vertex on the line counts as above it, so that a ring through it is
 // crossed once: the one even-odd rule of every inside test.
