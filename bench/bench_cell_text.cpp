@@ -9,6 +9,7 @@
 #include "cell_pipeline.h"
 #include "failure.h"
 #include "grid.h"
+#include "source_format.h"
 
 #include <chrono>
 #include <cmath>
@@ -62,7 +63,9 @@ int main(int argc, char** argv)
             auto start = std::chrono::steady_clock::now();
             std::optional<CellOutput> output = process_cell(levels, 682, 154, LongitudeFrame::From0To360, GeneratorOptions());
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            double megabytes = output ? (output->lwm.size() + output->vtp.size()) / 1e6 : 0;
+            // A coastline block's empty areas are the writer's, but bytes of the source.
+            double megabytes =
+                output ? (output->lwm.size() + vtp::filler_text().size() + output->vtp.size()) / 1e6 : 0;
             std::printf("%10d %10.3f %10.1f %12.3f\n", n, seconds, megabytes, 1e6 * seconds / n);
         }
     });

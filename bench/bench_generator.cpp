@@ -10,6 +10,7 @@
 #include "grid.h"
 #include "level_set.h"
 #include "output_file.h"
+#include "source_format.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -151,7 +152,9 @@ int main(int argc, char** argv)
                     if (!cell)
                         continue;
                     ++walked.with_data;
-                    walked.bytes += static_cast<long long>(cell->lwm.size() + cell->vtp.size());
+                    // A coastline block's empty areas are the writer's, but bytes of the source.
+                    std::size_t filler = cell->vtp.empty() ? 0 : vtp::filler_text().size();
+                    walked.bytes += static_cast<long long>(cell->lwm.size() + filler + cell->vtp.size());
                     mix(cell->lwm);
                     mix(cell->vtp);
                 }

@@ -104,12 +104,12 @@ long OutputFile::flushed_end()
     return static_cast<long>(end);
 }
 
-void OutputFile::write_at(const std::vector<std::string>& pieces, long offset)
+void OutputFile::write_at(const std::vector<std::string_view>& pieces, long offset)
 {
     int fd = fileno(file_);
     off_t at = offset;
     std::vector<iovec> vectors;
-    for (const std::string& piece : pieces)
+    for (std::string_view piece : pieces)
         if (!piece.empty())
             vectors.push_back({const_cast<char*>(piece.data()), piece.size()});
     std::size_t first = 0;

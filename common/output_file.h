@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An output file written under a temporary name beside its final name and
@@ -34,7 +35,7 @@ public:
     long flushed_end();
     // Writes the pieces one after the other from offset on; may be called from
     // several threads at once for places that do not overlap.
-    void write_at(const std::vector<std::string>& pieces, long offset);
+    void write_at(const std::vector<std::string_view>& pieces, long offset);
     // The stream goes on at offset, after bytes written with write_at.
     void continue_at(long offset);
     // Flushes and closes, checking both.

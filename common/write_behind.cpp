@@ -14,11 +14,34 @@ WriteBehind::~WriteBehind()
 
 void WriteBehind::append(std::string piece)
 {
-    end_ += static_cast<long>(piece.size());
-    batch_.bytes += piece.size();
-    batch_.pieces.push_back(std::move(piece));
+    std::size_t bytes = piece.size();
+    batch_.owned.push_back(std::move(piece));
+    batch_.pieces.push_back(nullptr);
+    add(bytes);
+}
+
+void WriteBehind::append_shared(const std::string& piece)
+{
+    batch_.pieces.push_back(&piece);
+    add(piece.size());
+}
+
+void WriteBehind::add(std::size_t bytes)
+{
+    end_ += static_cast<long>(bytes);
+    batch_.bytes += bytes;
     if (batch_.bytes >= BATCH)
         hand_over();
+}
+
+void WriteBehind::write(const Batch& batch)
+{
+    std::vector<std::string_view> views;
+    views.reserve(batch.pieces.size());
+    std::size_t next_owned = 0;
+    for (const std::string* piece : batch.pieces)
+        views.emplace_back(piece ? *piece : batch.owned[next_owned++]);
+    file_.write_at(views, batch.offset);
 }
 
 void WriteBehind::hand_over()
@@ -27,7 +50,7 @@ void WriteBehind::hand_over()
     batch_ = Batch();
     batch_.offset = end_;
     if (!thread_.joinable()) {
-        file_.write_at(batch.pieces, batch.offset);
+        write(batch);
         return;
     }
     {
@@ -69,7 +92,7 @@ void WriteBehind::work()
         std::exception_ptr failure;
         try {
             if (!failed)
-                file_.write_at(batch.pieces, batch.offset);
+                write(batch);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,15 +29,22 @@ public:
     WriteBehind& operator=(const WriteBehind&) = delete;
 
     void append(std::string piece);
+    // A piece that lives on until finish, written from where it is.
+    void append_shared(const std::string& piece);
     // Writes what is left; the file then goes on after the last piece.
     void finish();
 
 private:
     struct Batch {
         long offset = 0;
-        std::vector<std::string> pieces;
+        std::vector<std::string> owned;
+        // The pieces in order: a shared one, or (when null) the next owned one.
+        std::vector<const std::string*> pieces;
         std::size_t bytes = 0;
     };
+
+    void add(std::size_t bytes);
+    void write(const Batch& batch);
 
     void hand_over();
     void work();

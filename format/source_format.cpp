@@ -54,7 +54,8 @@ Framing vtp_framing()
              "\tVTPTextureListEntry TextureDataStart, TextureDataStart_0, TextureDataEnd_0",
              "TextureDataStart label word", "TextureDataStart_0 label word", TEXTURE_NAME_LINE,
              "\tVTPTextureType 2, 0, 0, 4", "TextureDataEnd_0 label word", "TextureDataEnd label word",
-             "VTPEnd label word", ";EOF"}};
+             "VTPEnd label word", ";EOF"},
+            &vtp::filler_text()};
 }
 
 } // namespace

@@ -69,6 +69,9 @@ struct Framing {
     LineTemplate cell_id;     // u, v, u, v
     LineTemplate index_entry; // u, v, the area's number twice
     std::vector<std::string> closing;
+    // What every area with data starts with, written by the writer from this
+    // one copy (the coastline's 1,024 empty areas), or null.
+    const std::string* area_prefix = nullptr;
 };
 const Framing& framing(SourceKind kind);
 

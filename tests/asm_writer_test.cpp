@@ -191,3 +191,30 @@ TEST(AsmWriter, AStreamedSourceIsTheSourceWrittenAtTheEnd)
         EXPECT_EQ(read_file("streamed.asm"), read_file("spooled.asm"));
     }
 }
+
+TEST(AsmWriter, AStreamedCoastlineHasTheEmptyAreasOfTheOneWrittenAtTheEnd)
+{
+    ScopedWorkDir dir;
+    const BBox requested(0.0, 1.40625, -0.3515625, 1.0546875);
+    VtpWriter spooled(requested, "sand"), streamed(requested, "sand");
+    streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"), true);
+    for (int i = 0; i < 3; ++i) {
+        VtpBlock block;
+        if (i != 1)
+            block.own_area(400 + i, 255);
+        std::string text = block.release();
+        spooled.add_cell(400 + i, 255, cell_box(400 + i, 255), text);
+        streamed.add_cell(400 + i, 255, cell_box(400 + i, 255), text);
+    }
+    OutputFile file("spooled.asm", "Can't create file");
+    spooled.write(file);
+    file.commit();
+    streamed.finish()->commit();
+    std::string written = read_file("spooled.asm");
+    EXPECT_EQ(read_file("streamed.asm"), written);
+    std::size_t areas = 0;
+    for (std::size_t at = written.find("VTPDataArea 1, 0, 31, 31"); at != std::string::npos;
+         at = written.find("VTPDataArea 1, 0, 31, 31", at + 1))
+        ++areas;
+    EXPECT_EQ(areas, 2u);
+}

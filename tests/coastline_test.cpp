@@ -230,11 +230,9 @@ TEST(Coastline, CellBlockFraming)
     while (std::getline(lines, line))
         if (line.find("VTPDataArea") != std::string::npos)
             areas.push_back(line);
-    ASSERT_EQ(areas.size(), 1025u);
-    EXPECT_EQ(areas[0], "\tVTPDataArea 1, 0, 0, 0");
-    EXPECT_EQ(areas[1], "\tVTPDataArea 1, 0, 0, 1");
-    EXPECT_EQ(areas[1023], "\tVTPDataArea 1, 0, 31, 31");
-    EXPECT_EQ(areas[1024], "\tVTPDataArea 1, 1, 10, 26");
+    // The cell's own area; the writer puts the empty ones before it.
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0], "\tVTPDataArea 1, 1, 10, 26");
     EXPECT_NE(text.find("\t\tVTPNumTexturesInLayer 1, 0\n\t\tVTPTextureId 0, 0\n\t\tVTPPolyCount 1, 0\n"
                         "\t\tVTPPolyMethod2 "),
               std::string::npos);

@@ -68,7 +68,6 @@ TEST(SourceFormat, ACoastlineAndItsFramingReadBack)
     VtpWriter writer(BBox(0, 1, 0, 1), "sand");
     std::vector<SourcePolyline> sent;
     VtpBlock block;
-    block.filler_areas();
     block.own_area(682, 154);
     const std::vector<int> counts = {2, vtp::MAX_POLY_POINTS, vtp::MAX_POLY_POINTS + 1, 100};
     block.poly_count(static_cast<int>(counts.size()));

@@ -37,5 +37,12 @@ TEST(VtpWriter, CellsAcrossRowsAndColumnsWithATextureName)
     writer.add_cell(430, 350, cell_box(430, 350), first.release());
     writer.add_cell(431, 350, cell_box(431, 350), "");
     writer.add_cell(430, 351, cell_box(430, 351), "");
-    EXPECT_EQ(written(writer), read_file(FIXTURE_DIR "/writers/vtp_three_cells.asm"));
+    // The writer puts the 1,024 empty areas before each block with text, and
+    // before no empty one.
+    std::string expected = read_file(FIXTURE_DIR "/writers/vtp_three_cells.asm");
+    const std::string first_area = "VTPDataStart_0 label word\n";
+    std::size_t at = expected.find(first_area);
+    ASSERT_NE(at, std::string::npos);
+    expected.insert(at + first_area.size(), vtp::filler_text());
+    EXPECT_EQ(written(writer), expected);
 }

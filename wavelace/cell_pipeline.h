@@ -12,7 +12,7 @@
 // What one cell with data contributes to the run.
 struct CellOutput {
     std::string lwm;                 // the land/water mask block
-    std::string vtp;                 // the vector coastline block
+    std::string vtp;                 // the vector coastline block, after the empty areas its writer puts first
     std::vector<Polyline> polylines; // the coastline in degrees, before subdivision
 };
 

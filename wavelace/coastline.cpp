@@ -147,8 +147,7 @@ std::string coastline_block(const std::vector<Polyline>& polylines, int u, int v
     if (polylines.empty())
         return {};
     // Cut at the subcells first, so that the block reserves room for all of
-    // it: grown line by line from its 60 KB of filler areas, it would be
-    // copied whole again and again.
+    // it: grown line by line, it would be copied at every doubling.
     std::vector<Polyline> cut;
     cut.reserve(polylines.size());
     std::size_t points = 0;
@@ -157,8 +156,7 @@ std::string coastline_block(const std::vector<Polyline>& polylines, int u, int v
         points += cut.back().size();
     }
     VtpBlock block;
-    block.reserve(vtp::filler_text().size() + 40 * points + 64 * cut.size() + 256);
-    block.filler_areas();
+    block.reserve(40 * points + 64 * cut.size() + 256);
     block.own_area(u, v);
     block.poly_count(static_cast<int>(cut.size()));
     for (const Polyline& polyline : cut) {

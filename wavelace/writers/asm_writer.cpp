@@ -19,14 +19,18 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
     int index = cell_count();
     bounds_.expand(bbox);
     cells_.push_back({u, v});
+    const std::string* prefix = text.empty() ? nullptr : framing_.area_prefix;
     if (!streamed_) {
-        spooled_.add(std::move(text));
+        spooled_.add(prefix ? *prefix + text : std::move(text));
         return;
     }
     std::string start, end;
     framing_.area_start.append(start, index);
     framing_.area_end.append(end, index);
     streamed_->add(std::move(start));
+    // The coastline's empty areas are most of its bytes: written from their one copy.
+    if (prefix)
+        streamed_->add_shared(*prefix);
     streamed_->add(std::move(text));
     streamed_->add(std::move(end));
 }

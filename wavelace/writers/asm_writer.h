@@ -45,7 +45,8 @@ public:
     AsmWriter(const AsmWriter&) = delete;
     AsmWriter& operator=(const AsmWriter&) = delete;
 
-    // Adds a cell's block; bbox is the cell's bounds, which the header encloses.
+    // Adds a cell's block, behind the framing's area prefix when it has text;
+    // bbox is the cell's bounds, which the header encloses.
     void add_cell(int u, int v, const BBox& bbox, std::string text);
 
     // Writes the whole source into the file.

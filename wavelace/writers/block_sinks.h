@@ -38,6 +38,8 @@ public:
     StreamedBlocks(std::unique_ptr<OutputFile> file, const std::string& preamble, bool background);
 
     void add(std::string text) { writes_->append(std::move(text)); }
+    // text lives on until the file is closed.
+    void add_shared(const std::string& text) { writes_->append_shared(text); }
     // Writes what is left; the file goes on after the last block.
     OutputFile& finish_blocks();
     // Closes the file, with its first bytes replaced by preamble where it

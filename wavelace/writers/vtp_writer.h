@@ -8,9 +8,8 @@
 // 4080..12240 across the cell from its north-west corner.
 class VtpBlock : public TextBlock {
 public:
-    // The 1,024 empty areas that come before the cell's own.
-    void filler_areas() { append(vtp::filler_text()); }
-    // The cell's own area, holding its one texture.
+    // The cell's own area, holding its one texture (after the 1,024 empty
+    // areas, which the writer puts before every block).
     void own_area(int u, int v);
     void poly_count(int count);
     void poly_method(int point_count);
