@@ -202,9 +202,15 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
     if (shortcuts.own_clip && !pinched) {
         thread_local std::vector<unsigned char> counter_clockwise;
         counter_clockwise.resize(group.count);
-        for (std::size_t k = 0; k < group.count; ++k)
-            counter_clockwise[k] = signed_area2(rings[crossing[k]].points) > 0;
-        if (clip_to_rectangle(group.rings, group.count, counter_clockwise, box, result)) {
+        // Which way a sliver runs is within rounding: GEOS's clip decides,
+        // where ours could take the box without the sliver for its clip.
+        bool sure = true;
+        for (std::size_t k = 0; k < group.count; ++k) {
+            RingTurn turn = ring_turn(rings[crossing[k]].points);
+            counter_clockwise[k] = turn == RingTurn::CounterClockwise;
+            sure = sure && turn != RingTurn::Unsure;
+        }
+        if (sure && clip_to_rectangle(group.rings, group.count, counter_clockwise, box, result)) {
             if (!inside.empty() && result.size() > from)
                 place_holes(rings, inside, result, from);
             return;

@@ -1,5 +1,7 @@
 #include "rings.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -65,6 +67,20 @@ double signed_area2(const std::vector<Point>& v)
     for (std::size_t i = 1; i + 1 < v.size(); ++i)
         sum += (v[i].x - v[0].x) * (v[i + 1].y - v[0].y) - (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
     return sum;
+}
+
+RingTurn ring_turn(const std::vector<Point>& v)
+{
+    // The rule of signed_area2, with the size of its terms to bound its rounding.
+    double sum = 0.0, size = 0.0;
+    for (std::size_t i = 1; i + 1 < v.size(); ++i) {
+        double a = (v[i].x - v[0].x) * (v[i + 1].y - v[0].y), b = (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
+        sum += a - b;
+        size += std::fabs(a) + std::fabs(b);
+    }
+    if (!(std::fabs(sum) > 1e-10 * size))
+        return RingTurn::Unsure;
+    return sum > 0 ? RingTurn::CounterClockwise : RingTurn::Clockwise;
 }
 
 bool append_oriented(Rings& out, std::vector<Point> points, bool hole)

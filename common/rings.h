@@ -24,6 +24,10 @@ Ring box_ring(const BBox& box);
 BBox ring_box(const Ring& ring);
 // Twice the signed area, positive for a counter-clockwise ring.
 double signed_area2(const std::vector<Point>& points);
+// Which way a ring runs by its signed area; Unsure where that area is within
+// rounding of none (a sliver), which GEOS's robust tests may take either way.
+enum class RingTurn { Clockwise, CounterClockwise, Unsure };
+RingTurn ring_turn(const std::vector<Point>& points);
 // Appends the points of a simple ring, counter-clockwise as an outer ring and
 // clockwise as a hole, without repeated points. A ring of fewer than 3 points,
 // or of no area, is dropped (false).

@@ -18,9 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<unsigned char> counter_clockwise;
         for_each_group(polygons, [&](std::size_t first, std::size_t end) {
             gather(polygons, first, end, nullptr, group);
+            // As the clip of a level set takes them; a ring in doubt goes to GEOS.
             counter_clockwise.clear();
-            for (std::size_t i = first; i < end; ++i)
-                counter_clockwise.push_back(signed_area2(polygons[i].points) > 0);
+            for (std::size_t i = first; i < end; ++i) {
+                RingTurn turn = ring_turn(polygons[i].points);
+                if (turn == RingTurn::Unsure)
+                    return;
+                counter_clockwise.push_back(turn == RingTurn::CounterClockwise);
+            }
             Rings ours;
             if (!clip_to_rectangle(group.rings, group.count, counter_clockwise, box, ours))
                 return;

@@ -187,6 +187,37 @@ TEST(Clip, ASliverAlongTheBoxsDiagonalLeavesNoRingWithoutArea)
     }
 }
 
+TEST(Clip, ASliverWhoseWayRoundIsInDoubtIsClippedAsGeosClipsIt)
+{
+    // A needle from far beyond the box to a point inside it, its area within
+    // rounding of none (found by fuzzing): taken to run clockwise, the clip
+    // of our own gave the box without it.
+    const BBox box(139.6875, 140.15625, 35.5078125, 35.859375);
+    Rings sliver = {{{{226.40625, 59.8828125},
+                      {140.09543667987126, 35.713192854048032},
+                      {140.09543667987128, 35.713192854048039}},
+                     false}};
+    ClipShortcuts geos_only;
+    geos_only.own_clip = false;
+    Rings ours = clip(sliver, box), theirs = clip(sliver, box, 1, geos_only);
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        EXPECT_EQ(ours[i].points, theirs[i].points);
+    EXPECT_LT(std::fabs(ring_area(ours.empty() ? Points{} : ours[0].points)), 1e-9);
+}
+
+TEST(RingTurn, ASliverWithinRoundingOfNoAreaIsInDoubt)
+{
+    EXPECT_EQ(ring_turn(box_points(0, 1, 0, 1)), RingTurn::CounterClockwise);
+    EXPECT_EQ(ring_turn({{0, 0}, {0, 1}, {1, 1}, {1, 0}}), RingTurn::Clockwise);
+    EXPECT_EQ(ring_turn({{226.40625, 59.8828125}, {140.09543667987126, 35.713192854048032},
+                         {140.09543667987128, 35.713192854048039}}),
+              RingTurn::Unsure);
+    EXPECT_EQ(ring_turn({{0, 0}, {1, 1}, {2, 2}}), RingTurn::Unsure);
+    // A long thin ring that is no sliver: a metre wide, a thousand kilometres long.
+    EXPECT_EQ(ring_turn(box_points(0, 10, 0, 1e-5)), RingTurn::CounterClockwise);
+}
+
 TEST(Clip, HolesTouchingAtAPointClipAgainLikeTheWhole)
 {
     // Two lakes meet at (5, 5) and both leave the box: GEOS joins the land
