@@ -159,14 +159,22 @@ bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector
 }
 
 // GEOS starts a clipped ring at its least point, x first, and runs it
-// clockwise; counter-clockwise, it ends there.
-void end_at_least_point(std::vector<Point>& ring)
+// clockwise; counter-clockwise, it ends there. False for a ring through its
+// least point twice, where which pass GEOS ends at is its own.
+bool end_at_least_point(std::vector<Point>& ring)
 {
     std::size_t least = 0;
-    for (std::size_t i = 1; i < ring.size(); ++i)
-        if (ring[i].x < ring[least].x || (ring[i].x == ring[least].x && ring[i].y < ring[least].y))
+    bool twice = false;
+    for (std::size_t i = 1; i < ring.size(); ++i) {
+        if (ring[i] == ring[least])
+            twice = true;
+        else if (ring[i].x < ring[least].x || (ring[i].x == ring[least].x && ring[i].y < ring[least].y)) {
             least = i;
+            twice = false;
+        }
+    }
     std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(least + 1), ring.end());
+    return !twice;
 }
 
 } // namespace
@@ -301,11 +309,10 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
                 return false;
         }
         drop_repeated_points(ring);
-        if (ring.size() < 3 || signed_area2(ring) <= 0) {
+        if (ring.size() < 3 || signed_area2(ring) <= 0 || !end_at_least_point(ring)) {
             out.resize(first_new);
             return false;
         }
-        end_at_least_point(ring);
         out.push_back({std::vector<Point>(ring.begin(), ring.end()), false});
     }
     if (closed_shell) {

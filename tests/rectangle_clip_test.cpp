@@ -126,4 +126,18 @@ TEST(RectangleClip, RandomPolygonsGiveGeossClip)
     EXPECT_GT(taken, tried / 2);
 }
 
+// Found by fuzzing: a clip through a point of the west side twice, its least
+// point, where GEOS ends the ring at the other pass than ours would.
+TEST(RectangleClip, ARingThroughItsLeastPointTwiceIsLeftToGeos)
+{
+    const BBox box(139.6875, 140.15625, 35.5078125, 35.859375);
+    expect_as_geos({{{139.464111328125, 35.96923828125},
+                     {139.6458321656765, 35.538023670830668},
+                     {139.6875000000002, 35.581970214843963},
+                     {139.6875, 35.58197021484375},
+                     {139.70226377952758, 35.581970214843778},
+                     {139.81619947192058, 35.69501578463997}}},
+                   box, false);
+}
+
 } // namespace
