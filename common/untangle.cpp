@@ -644,9 +644,13 @@ bool nest_pieces(const std::vector<const std::vector<Point>*>& loops, const Edge
     for (std::uint32_t l = 0; l < k; ++l) {
         if (!cyclic[polygon[l]])
             continue;
+        // A loop whose way round rounding leaves in doubt cannot say which side its interior is on.
+        RingTurn turn = ring_turn(*loops[l]);
+        if (turn == RingTurn::Unsure)
+            return false;
         place[l] = static_cast<std::uint32_t>(turned.size());
         turned.push_back(*loops[l]);
-        reversed[l] = (signed_area2(turned.back()) > 0) == (hole[l] != 0);
+        reversed[l] = (turn == RingTurn::CounterClockwise) == (hole[l] != 0);
         if (reversed[l])
             std::reverse(turned.back().begin(), turned.back().end());
     }
