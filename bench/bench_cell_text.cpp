@@ -65,7 +65,9 @@ int main(int argc, char** argv)
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // A coastline block's empty areas are the writer's, but bytes of the source.
             double megabytes =
-                output ? (output->lwm.size() + vtp::filler_text().size() + output->vtp.size()) / 1e6 : 0;
+                output ? (output->lwm.size() + framing(SourceKind::Vtp).prefix_of(output->vtp).size() +
+                          output->vtp.size()) / 1e6
+                       : 0;
             std::printf("%10d %10.3f %10.1f %12.3f\n", n, seconds, megabytes, 1e6 * seconds / n);
         }
     });

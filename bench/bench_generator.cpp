@@ -153,8 +153,8 @@ int main(int argc, char** argv)
                         continue;
                     ++walked.with_data;
                     // A coastline block's empty areas are the writer's, but bytes of the source.
-                    std::size_t filler = cell->vtp.empty() ? 0 : vtp::filler_text().size();
-                    walked.bytes += static_cast<long long>(cell->lwm.size() + filler + cell->vtp.size());
+                    std::size_t prefix = framing(SourceKind::Vtp).prefix_of(cell->vtp).size();
+                    walked.bytes += static_cast<long long>(cell->lwm.size() + prefix + cell->vtp.size());
                     mix(cell->lwm);
                     mix(cell->vtp);
                 }

@@ -60,24 +60,34 @@ std::vector<unsigned char> ring_contains_points(const std::vector<Point>& ring, 
     return in;
 }
 
+namespace {
+
+// Each term of twice the signed area given to add(a, b) as its two products,
+// the term being a - b; relative to the first point, which keeps the products small.
+template <typename Add>
+void for_each_area_term(const std::vector<Point>& v, Add add)
+{
+    for (std::size_t i = 1; i + 1 < v.size(); ++i)
+        add((v[i].x - v[0].x) * (v[i + 1].y - v[0].y), (v[i + 1].x - v[0].x) * (v[i].y - v[0].y));
+}
+
+} // namespace
+
 double signed_area2(const std::vector<Point>& v)
 {
-    // Relative to the first point, which keeps the products small.
     double sum = 0.0;
-    for (std::size_t i = 1; i + 1 < v.size(); ++i)
-        sum += (v[i].x - v[0].x) * (v[i + 1].y - v[0].y) - (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
+    for_each_area_term(v, [&](double a, double b) { sum += a - b; });
     return sum;
 }
 
 RingTurn ring_turn(const std::vector<Point>& v)
 {
-    // The rule of signed_area2, with the size of its terms to bound its rounding.
+    // The size of the terms bounds the sum's rounding.
     double sum = 0.0, size = 0.0;
-    for (std::size_t i = 1; i + 1 < v.size(); ++i) {
-        double a = (v[i].x - v[0].x) * (v[i + 1].y - v[0].y), b = (v[i + 1].x - v[0].x) * (v[i].y - v[0].y);
+    for_each_area_term(v, [&](double a, double b) {
         sum += a - b;
         size += std::fabs(a) + std::fabs(b);
-    }
+    });
     if (!(std::fabs(sum) > 1e-10 * size))
         return RingTurn::Unsure;
     return sum > 0 ? RingTurn::CounterClockwise : RingTurn::Clockwise;

@@ -98,6 +98,12 @@ bool is_safe_texture_name(std::string_view name)
     return true;
 }
 
+const std::string& Framing::prefix_of(const std::string& block) const
+{
+    static const std::string none;
+    return area_prefix && !block.empty() ? *area_prefix : none;
+}
+
 const Framing& framing(SourceKind kind)
 {
     static const Framing lwm = lwm_framing(), vtp = vtp_framing();

@@ -72,6 +72,10 @@ struct Framing {
     // What every area with data starts with, written by the writer from this
     // one copy (the coastline's 1,024 empty areas), or null.
     const std::string* area_prefix = nullptr;
+
+    // What a cell's block is written behind: the area prefix before a block
+    // with text, nothing before an empty one.
+    const std::string& prefix_of(const std::string& block) const;
 };
 const Framing& framing(SourceKind kind);
 

@@ -19,9 +19,9 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
     int index = cell_count();
     bounds_.expand(bbox);
     cells_.push_back({u, v});
-    const std::string* prefix = text.empty() ? nullptr : framing_.area_prefix;
+    const std::string& prefix = framing_.prefix_of(text);
     if (!streamed_) {
-        spooled_.add(prefix ? *prefix + text : std::move(text));
+        spooled_.add(prefix.empty() ? std::move(text) : prefix + text);
         return;
     }
     std::string start, end;
@@ -29,8 +29,8 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
     framing_.area_end.append(end, index);
     streamed_->add(std::move(start));
     // The coastline's empty areas are most of its bytes: written from their one copy.
-    if (prefix)
-        streamed_->add_shared(*prefix);
+    if (!prefix.empty())
+        streamed_->add_shared(prefix);
     streamed_->add(std::move(text));
     streamed_->add(std::move(end));
 }
