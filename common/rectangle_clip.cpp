@@ -105,43 +105,47 @@ bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector
                     std::vector<Chain>& parts, bool& closed, bool& merged)
 {
     std::size_t n = ring.size();
-    thread_local std::vector<Piece> pieces;
-    pieces.resize(n);
+    // An edge continues the part of the edge before when both run through the
+    // box and meet at their shared vertex.
+    auto continues = [](const Piece& piece, const Piece& before) {
+        return piece.kind == Piece::Through && piece.starts_at_vertex && before.kind == Piece::Through &&
+               before.ends_at_vertex;
+    };
+    // The edges' pieces, each made as the walk comes to it: a continent's
+    // would take a buffer of tens of megabytes.
+    std::size_t first = parts.size(), first_point = points.size();
+    Piece last = piece_of(ring[n - 1], ring[0], box), before = last;
+    bool first_continues = false;
+    closed = true;
     for (std::size_t i = 0; i < n; ++i) {
         // A point that is no number is GEOS's to refuse.
         if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].y))
             return false;
-        pieces[i] = piece_of(ring[i], ring[i + 1 < n ? i + 1 : 0], box);
-        if (pieces[i].kind == Piece::Doubt)
+        Piece piece = i + 1 < n ? piece_of(ring[i], ring[i + 1], box) : last;
+        if (piece.kind == Piece::Doubt)
             return false;
-    }
-    // An edge continues the part of the edge before when both run through the
-    // box and meet at their shared vertex.
-    auto continues = [&](std::size_t i) {
-        const Piece &piece = pieces[i], &before = pieces[i == 0 ? n - 1 : i - 1];
-        return piece.kind == Piece::Through && piece.starts_at_vertex && before.kind == Piece::Through &&
-               before.ends_at_vertex;
-    };
-    closed = true;
-    for (std::size_t i = 0; i < n && closed; ++i)
-        closed = continues(i);
-    if (closed)
-        return true;
-    std::size_t first = parts.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Piece& piece = pieces[i];
+        bool continuing = continues(piece, before);
+        if (i == 0)
+            first_continues = continuing;
+        closed = closed && continuing;
+        before = piece;
         if (piece.kind != Piece::Through)
             continue;
-        if (i == 0 || !continues(i)) {
+        if (i == 0 || !continuing) {
             parts.push_back({points.size(), points.size()});
             points.push_back(piece.from);
         }
         points.push_back(piece.to);
         parts.back().end = points.size();
     }
+    if (closed) {
+        points.resize(first_point);
+        parts.resize(first);
+        return true;
+    }
     // The part through the first point is the last part, at the buffer's end,
     // followed by the first.
-    merged = parts.size() > first + 1 && continues(0);
+    merged = parts.size() > first + 1 && first_continues;
     if (merged) {
         Chain head = parts[first];
         points.reserve(points.size() + head.end - head.first);
