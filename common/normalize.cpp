@@ -163,12 +163,16 @@ using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
 // The GEOS area of an area that has none made yet.
 using MakeArea = std::function<Geometry(std::size_t)>;
 
-// The candidates of an area with many that meet it, by an index of its rings:
-// all of them tested on the jobs against one index.
+// Indexes of areas made before their meeting test, by area (null for none).
+using BuiltIndexes = std::vector<std::unique_ptr<AreaIndex>>;
+
+// The candidates of an area with many that meet it, by an index of its rings
+// (built already, or made here): all of them tested on the jobs against one index.
 std::vector<std::size_t> meeting_candidates(std::size_t g, const std::vector<std::size_t>& candidates,
-                                            const AreaRings& rings, int jobs)
+                                            const AreaRings& rings, const AreaIndex* built, int jobs)
 {
-    AreaIndex index(rings(g));
+    std::optional<AreaIndex> made;
+    const AreaIndex& index = built ? *built : made.emplace(rings(g));
     std::vector<AreaIndex::Relation> relations(candidates.size());
     parallel_for(candidates.size(), jobs, [&](std::size_t k) { relations[k] = index.relation(rings(candidates[k])); });
     // What the index cannot rule out is taken for meeting: the overlay of
@@ -183,11 +187,13 @@ std::vector<std::size_t> meeting_candidates(std::size_t g, const std::vector<std
 
 // The sets of areas that meet, directly or through others: each set listed
 // under its first area, in order; the others' lists are empty. With the
-// areas' rings, an area with many candidates is tested by an index of them;
-// an area with no GEOS area yet has one made by make_area for its tests.
+// areas' rings, an area with many candidates is tested by an index of them
+// (the one in built, where there is one); an area with no GEOS area yet has
+// one made by make_area for its tests.
 std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& areas, int jobs,
                                                    const AreaRings& rings = nullptr,
-                                                   const MakeArea& make_area = nullptr)
+                                                   const MakeArea& make_area = nullptr,
+                                                   const BuiltIndexes& built = {})
 {
     std::vector<std::vector<std::size_t>> candidates = neighbours(areas);
     // A mainland's candidates (its lakes and islands, thousands) are shared out
@@ -215,7 +221,8 @@ std::vector<std::vector<std::size_t>> meeting_sets(const std::vector<Area>& area
     std::vector<std::vector<std::size_t>> meeting(indexed.size() + tasks.size());
     parallel_for(meeting.size(), jobs, [&](std::size_t t) {
         if (t < indexed.size()) {
-            meeting[t] = meeting_candidates(indexed[t], candidates[indexed[t]], rings, jobs);
+            std::size_t g = indexed[t];
+            meeting[t] = meeting_candidates(g, candidates[g], rings, g < built.size() ? built[g].get() : nullptr, jobs);
             return;
         }
         const Task& task = tasks[t - indexed.size()];
@@ -720,10 +727,21 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         areas[g] = measured(std::move(area));
     };
     auto plain_area = [&](std::size_t g) { return group_polygon(rings, ranges[g].first, ranges[g].second); };
+    AreaRings area_rings = [&](std::size_t g) {
+        return index_rings(repaired[g], pieces[g], rings, ranges[g].first, ranges[g].second);
+    };
     bool deferring = shortcuts.untangle && shortcuts.area_index;
-    parallel_for(ranges.size(), jobs, [&](std::size_t g) {
+    std::vector<std::size_t> deferred;
+    for (std::size_t g = 0; g < ranges.size(); ++g)
+        if (ranges[g].second == ranges[g].first + 1 && deferring &&
+            rings[ranges[g].first].points.size() >= DEFERRED_POINTS)
+            deferred.push_back(g);
+    // Each waiting ring's index for its meeting test is built beside the other
+    // groups' repair: a continent's takes longer than all of theirs.
+    BuiltIndexes built(deferred.empty() ? 0 : ranges.size());
+    auto repair_group = [&](std::size_t g) {
         auto [first, end] = ranges[g];
-        if (end == first + 1 && deferring && rings[first].points.size() >= DEFERRED_POINTS) {
+        if (std::binary_search(deferred.begin(), deferred.end(), g)) {
             areas[g] = outline(rings[first]);
             areas[g].deferred = true;
             return;
@@ -748,10 +766,14 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
             append_geos_polygons(pieces[g], area.get());
         // The extent is read here, so that the other threads only read the area.
         areas[g] = measured(std::move(area));
-    });
-    AreaRings area_rings = [&](std::size_t g) {
-        return index_rings(repaired[g], pieces[g], rings, ranges[g].first, ranges[g].second);
     };
+    parallel_for(2, jobs, [&](std::size_t part) {
+        if (part == 0)
+            parallel_for(deferred.size(), jobs,
+                         [&](std::size_t k) { built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k])); });
+        else
+            parallel_for(ranges.size(), jobs, repair_group);
+    });
     // The rings of a set cut at their crossings as one ring's are.
     auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
         std::vector<std::vector<Point>> copies;
@@ -765,7 +787,8 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         return true;
     };
     std::vector<std::vector<std::size_t>> members =
-        meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area);
+        meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area, built);
+    built.clear();
 
     // The sets with a deferred ring. Alone, it is made valid as any ring;
     // with others (a continent and the islands that smoothing made cross its
