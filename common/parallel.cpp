@@ -218,6 +218,11 @@ std::size_t work_shares(std::size_t work, std::size_t per_share)
 
 int hardware_jobs()
 {
-    unsigned cores = std::thread::hardware_concurrency();
-    return cores > 0 ? static_cast<int>(cores) : 1;
+    // Asked once: the library reads a file of the system's for it, and every
+    // parallel call asks (a continent's repair, thousands of times).
+    static const int jobs = [] {
+        unsigned cores = std::thread::hardware_concurrency();
+        return cores > 0 ? static_cast<int>(cores) : 1;
+    }();
+    return jobs;
 }
