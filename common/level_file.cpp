@@ -4,6 +4,7 @@
 #include "input_file.h"
 #include "output_file.h"
 #include "parallel.h"
+#include "write_behind.h"
 
 #include <algorithm>
 #include <charconv>
@@ -169,7 +170,7 @@ std::string ring_lines(const Rings& rings, Place from, Place to)
 
 // About this many points go into one piece of text formatted on its own; a
 // continent's ring is cut into many.
-constexpr std::size_t POINTS_PER_PIECE = 1u << 16;
+constexpr std::size_t POINTS_PER_PIECE = 1u << 14;
 
 // Reads the file number by number and names the line of the first thing wrong.
 Rings parse_exactly(const std::string& text, const std::string& path)
@@ -341,7 +342,8 @@ void write_level_file(OutputFile& file, const Rings& rings, int jobs)
 {
     file.print("%d\n", static_cast<int>(rings.size()));
     // Pieces of the lines, formatted on all the jobs a batch at a time and
-    // written in order, so that the text held stays a few pieces a job.
+    // written in order, so that the text held stays a batch and what waits
+    // to be written.
     std::vector<Place> starts = {{0, 0}};
     std::size_t left = POINTS_PER_PIECE;
     for (std::size_t r = 0; r < rings.size(); ++r) {
@@ -354,14 +356,18 @@ void write_level_file(OutputFile& file, const Rings& rings, int jobs)
     }
     starts.push_back({rings.size(), 0});
     std::size_t pieces = starts.size() - 1;
-    std::size_t batch = static_cast<std::size_t>(std::max(jobs, 1)) * 2;
+    std::size_t batch = static_cast<std::size_t>(std::max(jobs, 1));
     std::vector<std::string> texts(batch);
+    // Each batch is written on a thread of its own while the next is
+    // formatted: copying a continent's text into the file takes longer.
+    WriteBehind behind(file, jobs > 1 && pieces > batch);
     for (std::size_t first = 0; first < pieces; first += batch) {
         std::size_t count = std::min(batch, pieces - first);
         parallel_for(count, jobs, [&](std::size_t k) {
             texts[k] = ring_lines(rings, starts[first + k], starts[first + k + 1]);
         });
         for (std::size_t k = 0; k < count; ++k)
-            file.write(texts[k].data(), texts[k].size());
+            behind.append(std::move(texts[k]));
     }
+    behind.finish();
 }
