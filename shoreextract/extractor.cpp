@@ -138,7 +138,9 @@ class PreparedRing {
 public:
     PreparedRing(const RingPreparation& preparation, Keep keep) : how_(preparation), keep_(keep) {}
 
-    void add(const Point& p)
+    // By value, as thin's: a point built on the stack and read back whole
+    // stalls every decoded point.
+    void add(Point p)
     {
         if (!how_.smoothing) {
             thin(p);
@@ -159,7 +161,7 @@ public:
     }
 
 private:
-    void thin(const Point& p)
+    void thin(Point p)
     {
         if (how_.near.contains(p) || std::fabs(p.x - kept_.x) >= 1.0 || std::fabs(p.y - kept_.y) >= 1.0) {
             keep_(p);
@@ -185,8 +187,8 @@ void read_ring(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, cons
     }
     std::vector<Point> kept;
     kept.reserve(static_cast<std::size_t>(polygon.header.n));
-    PreparedRing ring(*preparation, [&](const Point& p) { kept.push_back(p); });
-    reader.for_each_point(polygon, wrap, [&](const Point& p) {
+    PreparedRing ring(*preparation, [&](Point p) { kept.push_back(p); });
+    reader.for_each_point(polygon, wrap, [&](Point p) {
         ring.add(p);
         return true;
     });
@@ -200,7 +202,7 @@ void read_ring(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, cons
 void prepare_ring(std::vector<Point>& ring, const RingPreparation& preparation)
 {
     std::size_t kept = 0;
-    PreparedRing prepared(preparation, [&](const Point& p) { ring[kept++] = p; });
+    PreparedRing prepared(preparation, [&](Point p) { ring[kept++] = p; });
     for (std::size_t i = 0; i < ring.size(); ++i)
         prepared.add(Point(ring[i]));
     prepared.finish();
