@@ -12,11 +12,14 @@
 #include "text.h"
 #include "vector_module.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -472,6 +475,88 @@ ShorelineLevels read_vector_source(const std::string& datafile, const BBox& requ
 
 } // namespace
 
+namespace {
+
+// The levels after the first, each repaired and clipped by whichever comes to
+// it first: a worker beside the writing of the levels before it, or the main
+// thread when it needs a level no worker has begun.
+class LevelsAhead {
+public:
+    explicit LevelsAhead(std::function<Rings(int)> clip_level) : clip_level_(std::move(clip_level)) {}
+
+    // A worker's part: each level no one has begun, in order, until stopped.
+    void work()
+    {
+        for (int level = 2; level <= LEVELS; ++level)
+            if (claim(level))
+                run(level);
+    }
+
+    // The level's clipped rings, clipped here if no one has begun them; its
+    // failure is thrown here, where clipping it in turn would have thrown it.
+    Rings take(int level)
+    {
+        if (claim(level))
+            run(level);
+        std::unique_lock<std::mutex> lock(mutex_);
+        Level& ahead = levels_[level - 1];
+        done_.wait(lock, [&] { return ahead.done; });
+        if (ahead.failure)
+            std::rethrow_exception(ahead.failure);
+        return std::move(ahead.clipped);
+    }
+
+    // No level is begun after this.
+    void stop()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopped_ = true;
+    }
+
+private:
+    struct Level {
+        Rings clipped;
+        std::exception_ptr failure;
+        bool claimed = false, done = false;
+    };
+
+    bool claim(int level)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Level& ahead = levels_[level - 1];
+        if (ahead.claimed || stopped_)
+            return false;
+        ahead.claimed = true;
+        return true;
+    }
+
+    void run(int level)
+    {
+        Rings clipped;
+        std::exception_ptr failure;
+        try {
+            clipped = clip_level_(level);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            levels_[level - 1].clipped = std::move(clipped);
+            levels_[level - 1].failure = failure;
+            levels_[level - 1].done = true;
+        }
+        done_.notify_all();
+    }
+
+    std::function<Rings(int)> clip_level_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::array<Level, LEVELS> levels_;
+    bool stopped_ = false;
+};
+
+} // namespace
+
 void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options)
 {
     SourceKind kind = source_kind(datafile);
@@ -484,53 +569,83 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     RingPreparation preparation;
     preparation.smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     preparation.near = BBox(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
-    ShorelineLevels shoreline;
-    OutputBatch level_files;
+    std::fprintf(stderr, "Extracting level = 1\n");
+    std::fprintf(stderr, "* Reading data...\n");
+    // One pass over the source gathers all four levels, each ring smoothed and
+    // thinned far from the box as it is read, so that the far parts of a continent are never held.
+    ShorelineLevels shoreline =
+        kind == SourceKind::Gshhs
+            ? read_shoreline_levels(datafile, request, options.skip_id.value_or(-1), options.antarctic_level,
+                                    &preparation, options.cross_greenwich, options.jobs)
+            : read_vector_source(datafile, request, options,
+                                 [&](std::vector<Point>& ring) { prepare_ring(ring, preparation); });
+    // GDAL's buffers are freed by now; the repair's workers must not come on top of them.
+    return_freed_memory();
+    // Each level's rings and their vertices after smoothing and thinning, told
+    // before they are clipped (a worker may be clipping them by then).
+    std::array<std::size_t, LEVELS> rings{};
+    std::array<long long, LEVELS> prepared{};
     for (int level = 1; level <= LEVELS; ++level) {
-        std::fprintf(stderr, "Extracting level = %d\n", level);
-        std::fprintf(stderr, "* Reading data...\n");
-        // One pass over the source gathers all four levels, each ring smoothed and
-        // thinned far from the box as it is read, so that the far parts of a continent are never held.
-        if (level == 1) {
-            if (kind == SourceKind::Gshhs)
-                shoreline = read_shoreline_levels(datafile, request, options.skip_id.value_or(-1),
-                                                  options.antarctic_level, &preparation, options.cross_greenwich,
-                                                  options.jobs);
-            else
-                shoreline = read_vector_source(datafile, request, options,
-                                               [&](std::vector<Point>& ring) { prepare_ring(ring, preparation); });
-            // GDAL's buffers are freed by now; the repair's workers must not come on top of them.
-            return_freed_memory();
+        rings[level - 1] = shoreline.rings[level - 1].size();
+        prepared[level - 1] = vertex_count(shoreline.rings[level - 1]);
+    }
+    // Smoothing and thinning can make rings cross themselves or each other.
+    // A vector source's polygons are whole: only the invalid ones are
+    // repaired, ring by ring, and the pieces the box keeps are written as
+    // even-odd rings, which every reader of level files normalises as it
+    // loads them.
+    // What lies far beyond the box is repaired as short paths around it.
+    auto clip_level = [&](int level) {
+        Rings working = std::move(shoreline.rings[level - 1]);
+        return kind == SourceKind::Gshhs
+                   ? clip(normalize_even_odd(shorten_far_runs(std::move(working), request, FRAME_MARGIN, options.jobs),
+                                             options.jobs),
+                          request, options.jobs)
+                   : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs);
+    };
+    LevelsAhead ahead(clip_level);
+    OutputBatch level_files;
+    // A level's messages up to its writing, and its clipped rings.
+    auto clip_and_tell = [&](int level) {
+        if (level > 1) {
+            std::fprintf(stderr, "Extracting level = %d\n", level);
+            std::fprintf(stderr, "* Reading data...\n");
         }
         write_standard_output(shoreline.lines[level - 1]);
         std::fputs(shoreline.warning.c_str(), stderr);
         if (level == 1)
             std::fputs(shoreline.notes.c_str(), stderr);
-        Rings working = std::move(shoreline.rings[level - 1]);
-        print_statistics(working.size(), shoreline.vertices[level - 1]);
+        print_statistics(rings[level - 1], shoreline.vertices[level - 1]);
         if (preparation.smoothing)
             std::fprintf(stderr, "* Smoothing...\n");
         std::fprintf(stderr, "* Cropping points...\n");
-        print_statistics(working);
+        print_statistics(rings[level - 1], prepared[level - 1]);
         std::fprintf(stderr, "* Clipping...\n");
-        // Smoothing and thinning can make rings cross themselves or each other.
-        // A vector source's polygons are whole: only the invalid ones are
-        // repaired, ring by ring, and the pieces the box keeps are written as
-        // even-odd rings, which every reader of level files normalises as it
-        // loads them.
-        // What lies far beyond the box is repaired as short paths around it.
-        Rings clipped =
-            kind == SourceKind::Gshhs
-                ? clip(normalize_even_odd(shorten_far_runs(std::move(working), request, FRAME_MARGIN, options.jobs),
-                                          options.jobs),
-                       request, options.jobs)
-                : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs);
+        Rings clipped = level == 1 ? clip_level(1) : ahead.take(level);
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
+        return clipped;
+    };
+    auto write_level = [&](int level, const Rings& clipped) {
         OutputFile& file = level_files.create(level_file_name(level), "Can't open file");
         write_level_file(file, clipped, options.jobs);
         file.close();
-    }
+    };
+    Rings first = clip_and_tell(1);
+    // The later levels (lakes, islands in them, ponds) are clipped on a worker
+    // while the first is written; on one job, each in its turn.
+    run_beside(
+        options.jobs > 1 ? 1 : 0, [&](int) { ahead.work(); },
+        [&] {
+            struct Stop {
+                LevelsAhead& ahead;
+                ~Stop() { ahead.stop(); }
+            } stop{ahead};
+            write_level(1, first);
+            Rings().swap(first);
+            for (int level = 2; level <= LEVELS; ++level)
+                write_level(level, clip_and_tell(level));
+        });
     std::string box = box_text(request) + "\n";
     level_files.create(BOX_FILE_NAME, "Can't open file").write(box.data(), box.size());
     flush_standard_output();
