@@ -10,6 +10,8 @@ namespace {
 
 // Grid entries a worker enters at the least, when a grid's edges are shared out.
 constexpr std::size_t SHARE_ENTRIES = 65536;
+// Entries of a row from which it is sorted by its columns' bytes.
+constexpr std::size_t RADIX_ENTRIES = 32;
 
 } // namespace
 
@@ -55,7 +57,37 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
                     place(row, Entry{row * columns_ + x, static_cast<std::uint32_t>(i)});
             });
     };
-    place_by_row(shares, rows_, each_entry, row_counts_, row_start_, entries_);
+    // A row's entries come by edge, so that a stable sort by column, a byte
+    // at a time, puts them in the order of cell and edge.
+    std::uint64_t columns = columns_;
+    auto by_column = [columns](std::vector<Entry>::iterator first, std::vector<Entry>::iterator last) {
+        std::size_t n = static_cast<std::size_t>(last - first);
+        if (n < RADIX_ENTRIES) {
+            std::sort(first, last);
+            return;
+        }
+        thread_local std::vector<Entry> scratch;
+        scratch.resize(n);
+        Entry* from = &*first;
+        Entry* to = scratch.data();
+        std::uint64_t base = first->cell / columns * columns, widest = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            widest = std::max(widest, from[i].cell - base);
+        int passes = 0;
+        for (int shift = 0; shift == 0 || widest >> shift != 0; shift += 8, ++passes) {
+            std::size_t count[257] = {};
+            for (std::size_t i = 0; i < n; ++i)
+                ++count[((from[i].cell - base) >> shift & 255) + 1];
+            for (int b = 0; b < 256; ++b)
+                count[b + 1] += count[b];
+            for (std::size_t i = 0; i < n; ++i)
+                to[count[(from[i].cell - base) >> shift & 255]++] = from[i];
+            std::swap(from, to);
+        }
+        if (passes % 2 != 0)
+            std::copy(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(n), first);
+    };
+    place_by_row(shares, rows_, each_entry, row_counts_, row_start_, entries_, by_column);
     return true;
 }
 
