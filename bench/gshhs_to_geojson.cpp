@@ -26,7 +26,6 @@ int main(int argc, char** argv)
         GshhsPolygon polygon;
         bool first = true;
         while (reader.next(polygon, wrap)) {
-            reader.release_before(polygon.points_at);
             if (polygon.header.level < 1 || polygon.header.level > 4 || !polygon.bbox.intersects(box))
                 continue;
             reader.read_points(polygon, wrap);

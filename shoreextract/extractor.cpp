@@ -231,89 +231,8 @@ ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, 
 
 namespace {
 
-// Points, polygons or bytes of the file past which the polygons gathered so
-// far are read on the workers: the pages from a batch's first polygon on are
-// held until it is read.
-constexpr std::size_t BATCH_POINTS = 1u << 20;
-constexpr std::size_t BATCH_POLYGONS = 4096;
-constexpr std::size_t BATCH_BYTES = 16u << 20;
-
-// The polygons a walk along the headers gathered, whose boxes meet the
-// request, and the offset before which the file's pages may go once they are read.
-struct Batch {
-    std::vector<GshhsPolygon> polygons;
-    std::size_t read_to = 0;
-};
-
-// Batches handed one at a time from the walk to the reading beside it.
-class BatchPipe {
-public:
-    // False once the reading has failed, which ends the walk. While no
-    // reader has started (every worker busy), the walk reads the batch
-    // before itself instead of waiting for one.
-    template <typename Read>
-    bool put(Batch&& batch, Read read)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return !waiting_ || failed_ || !reading_; });
-        if (failed_)
-            return false;
-        if (waiting_) {
-            Batch before = std::move(*waiting_);
-            waiting_.reset();
-            lock.unlock();
-            read(before);
-            lock.lock();
-        }
-        waiting_ = std::move(batch);
-        changed_.notify_all();
-        return true;
-    }
-
-    // The next batch; none once the walk has ended and all are taken.
-    std::optional<Batch> take()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return waiting_ || closed_; });
-        std::optional<Batch> batch = std::move(waiting_);
-        waiting_.reset();
-        changed_.notify_all();
-        return batch;
-    }
-
-    void close() { set(closed_); }
-    void fail() { set(failed_); }
-
-    // The reader beside the walk starts, unless the walk, ended, has taken
-    // the batches left for itself: a worker may come to it only then.
-    bool start_reading()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        reading_ = !walk_reads_;
-        changed_.notify_all();
-        return reading_;
-    }
-    // After the walk: whether no reader started, so that the walk reads the rest.
-    bool walk_reads_rest()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        walk_reads_ = !reading_;
-        return walk_reads_;
-    }
-
-private:
-    void set(bool& flag)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        flag = true;
-        changed_.notify_all();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::optional<Batch> waiting_;
-    bool closed_ = false, failed_ = false, reading_ = false, walk_reads_ = false;
-};
+// Points of the polygons one share of the reading reads, about.
+constexpr std::size_t SHARE_POINTS = 1u << 16;
 
 } // namespace
 
@@ -323,89 +242,52 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
     bool wrap = box.west > 200.0;
     // Antarctica comes as its ice front and its grounding line; the chosen one is land.
     auto level_of = [&](const GshhsHeader& header) { return header.level == antarctic_level ? 1 : header.level; };
-    ShorelineLevels levels;
-    // Each batch's polygons are tested and read on the jobs, and those that
-    // reach into the box kept in the file's order.
-    std::vector<unsigned char> reaches;
-    auto read = [&](Batch& batch) {
-        std::vector<GshhsPolygon>& polygons = batch.polygons;
-        reaches.assign(polygons.size(), 0);
-        parallel_for(polygons.size(), jobs, [&](std::size_t k) {
+    std::vector<GshhsPolygon> polygons = reader.walk(
+        [&](const GshhsPolygon& polygon) {
+            int level = level_of(polygon.header);
+            return level >= 1 && level <= LEVELS && polygon.bbox.intersects(box) && polygon.header.id > skip_id;
+        },
+        wrap, cross_greenwich, jobs);
+    // The polygons whose boxes meet the request are tested and read on the
+    // jobs in shares of about as many points each (the file lists the largest
+    // first, a continent on its own), and those that reach into the box kept
+    // in the file's order.
+    std::size_t total = 0;
+    for (const GshhsPolygon& polygon : polygons)
+        total += static_cast<std::size_t>(polygon.header.n);
+    std::size_t shares = std::min(polygons.size(), std::max<std::size_t>(1, total / SHARE_POINTS));
+    std::vector<std::size_t> starts(shares + 1, polygons.size());
+    starts[0] = 0;
+    for (std::size_t k = 0, share = 1, sum = 0; k < polygons.size() && share < shares; ++k) {
+        sum += static_cast<std::size_t>(polygons[k].header.n);
+        for (; share < shares && sum >= total / shares * share; ++share)
+            starts[share] = k + 1;
+    }
+    std::vector<unsigned char> reaches(polygons.size(), 0);
+    std::vector<std::array<std::string, LEVELS>> lines(shares);
+    parallel_for(shares, jobs, [&](std::size_t share) {
+        for (std::size_t k = starts[share]; k < starts[share + 1]; ++k) {
             GshhsPolygon& polygon = polygons[k];
             reaches[k] = reader.reaches_into(polygon, wrap, box);
-            if (reaches[k])
-                read_ring(reader, polygon, wrap, preparation);
-            else
+            if (!reaches[k]) {
                 std::vector<Point>().swap(polygon.points);
-        });
-        for (std::size_t k = 0; k < polygons.size(); ++k) {
-            GshhsPolygon& polygon = polygons[k];
-            if (!reaches[k])
                 continue;
-            int level = level_of(polygon.header);
-            polygon.append_line(levels.lines[level - 1]);
-            levels.vertices[level - 1] += polygon.header.n;
-            levels.rings[level - 1].push_back({std::move(polygon.points), false});
+            }
+            read_ring(reader, polygon, wrap, preparation);
+            polygon.append_line(lines[share][level_of(polygon.header) - 1]);
         }
-        reader.release_before(batch.read_to);
-    };
-    // The headers are walked in order, each batch handed on as it fills (or
-    // its bytes run long); false from hand_on ends the walk.
-    auto walk = [&](const std::function<bool(Batch&&)>& hand_on) {
-        Batch batch;
-        std::size_t points = 0, handed_at = 0;
-        auto hand = [&](std::size_t read_to) {
-            batch.read_to = handed_at = read_to;
-            points = 0;
-            return hand_on(std::exchange(batch, Batch()));
-        };
-        GshhsPolygon polygon;
-        while (reader.next(polygon, wrap, cross_greenwich)) {
-            if (polygon.points_at - handed_at >= BATCH_BYTES && !hand(polygon.points_at))
-                return;
-            int level = level_of(polygon.header);
-            if (level < 1 || level > LEVELS || !polygon.bbox.intersects(box) || polygon.header.id <= skip_id)
-                continue;
-            points += static_cast<std::size_t>(polygon.header.n);
-            batch.polygons.push_back(polygon);
-            if ((points >= BATCH_POINTS || batch.polygons.size() >= BATCH_POLYGONS) && !hand(reader.position()))
-                return;
-        }
-        hand(reader.position());
-    };
-    if (jobs <= 1 || worker_threads() == 0) {
-        walk([&](Batch&& batch) {
-            read(batch);
-            return true;
-        });
-    } else {
-        // The walk goes on beside the reading of the batch before.
-        BatchPipe pipe;
-        run_beside(
-            1,
-            [&](int) {
-                if (!pipe.start_reading())
-                    return;
-                try {
-                    while (std::optional<Batch> batch = pipe.take())
-                        read(*batch);
-                } catch (...) {
-                    pipe.fail();
-                    throw;
-                }
-            },
-            [&] {
-                {
-                    struct Close {
-                        BatchPipe& pipe;
-                        ~Close() { pipe.close(); }
-                    } close{pipe};
-                    walk([&](Batch&& batch) { return pipe.put(std::move(batch), read); });
-                }
-                if (pipe.walk_reads_rest())
-                    while (std::optional<Batch> batch = pipe.take())
-                        read(*batch);
-            });
+    });
+    ShorelineLevels levels;
+    for (const std::array<std::string, LEVELS>& share : lines)
+        for (int level = 0; level < LEVELS; ++level)
+            levels.lines[level] += share[level];
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        GshhsPolygon& polygon = polygons[k];
+        if (!reaches[k])
+            continue;
+        int level = level_of(polygon.header);
+        levels.vertices[level - 1] += polygon.header.n;
+        levels.rings[level - 1].push_back({std::move(polygon.points), false});
     }
     if (reader.damaged())
         append_format(levels.warning, "Warning: %s is damaged at polygon %d; the rest of it is not read\n",

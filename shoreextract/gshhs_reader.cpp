@@ -1,11 +1,15 @@
 #include "gshhs_reader.h"
 
 #include "failure.h"
+#include "parallel.h"
 #include "rings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -112,30 +116,33 @@ void GshhsReader::recognise()
     if (!layout)
         throw Failure("Unknown shoreline file format: %s\n", path_.c_str());
     layout_ = *layout;
+    version_ = version_of(big_endian32(data_ + 8));
 }
 
-bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
+bool GshhsReader::step(Cursor& cursor, GshhsPolygon& polygon, bool wrap, bool cross_greenwich,
+                       HeaderWindow* window) const
 {
     std::size_t length = header_size(layout_);
-    if (damaged_id_ || next_at_ == size_)
+    if (cursor.damaged || cursor.at == size_)
         return false;
+    const unsigned char* bytes = header_bytes(cursor.at, window);
     // What is left is shorter than a header: the file was cut inside one, or
     // something else follows the last polygon.
-    if (size_ - next_at_ < length) {
-        damaged_id_ = size_ - next_at_ >= 4 ? big_endian32(data_ + next_at_) : last_id_ + 1;
+    if (size_ - cursor.at < length) {
+        cursor.damaged = size_ - cursor.at >= 4 ? big_endian32(bytes) : cursor.last_id + 1;
         return false;
     }
-    polygon.header = decode_header(data_ + next_at_, layout_);
+    polygon.header = decode_header(bytes, layout_);
     polygon.points.clear();
     const GshhsHeader& header = polygon.header;
-    polygon.points_at = next_at_ + length;
+    polygon.points_at = cursor.at + length;
     if (!plausible(header) || header.n < 0 ||
         static_cast<unsigned long long>(header.n) * 8 > size_ - polygon.points_at) {
-        damaged_id_ = header.id;
+        cursor.damaged = header.id;
         return false;
     }
-    next_at_ = polygon.points_at + static_cast<std::size_t>(header.n) * 8;
-    last_id_ = header.id;
+    cursor.at = polygon.points_at + static_cast<std::size_t>(header.n) * 8;
+    cursor.last_id = header.id;
 
     double west = header.west * MICRO_DEGREE, east = header.east * MICRO_DEGREE;
     if (header.greenwich & 1) {
@@ -156,10 +163,134 @@ bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
     return true;
 }
 
-void GshhsReader::release_before(std::size_t offset)
+bool GshhsReader::next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich)
 {
-    if (file_)
-        file_->release_before(offset);
+    return step(cursor_, polygon, wrap, cross_greenwich, nullptr);
+}
+
+const unsigned char* GshhsReader::header_bytes(std::size_t offset, HeaderWindow* window) const
+{
+    std::size_t length = std::min(header_size(layout_), size_ - offset);
+    if (!window || !file_)
+        return data_ + offset;
+    if (offset < window->at || offset + length > window->at + window->valid) {
+        // A window's worth from here on, or the mapped bytes where the file cannot be read so.
+        window->bytes.resize(WINDOW_BYTES);
+        window->valid = std::min(WINDOW_BYTES, size_ - offset);
+        window->at = offset;
+        if (!file_->read_at(offset, window->bytes.data(), window->valid)) {
+            window->valid = 0;
+            return data_ + offset;
+        }
+    }
+    return window->bytes.data() + (offset - window->at);
+}
+
+namespace {
+
+// Headers in a row that must hold for a part's walk to start at the first:
+// points that happen to read as one plausible header are not rare, as four
+// in a row, each where the one before ends, with ids one after another.
+constexpr int CHAIN = 4;
+
+} // namespace
+
+bool GshhsReader::chain_at(std::size_t offset, HeaderWindow& window) const
+{
+    std::size_t length = header_size(layout_);
+    int32_t id = 0;
+    for (int k = 0; k < CHAIN; ++k) {
+        if (offset == size_)
+            return k > 0;
+        if (size_ - offset < length)
+            return false;
+        const unsigned char* bytes = header_bytes(offset, &window);
+        // The version word first: it rules out nearly every offset among points.
+        if (version_of(big_endian32(bytes + 8)) != version_)
+            return false;
+        GshhsHeader header = decode_header(bytes, layout_);
+        if (!plausible(header) || header.n < 0 ||
+            (k > 0 && header.id != id + 1) ||
+            static_cast<unsigned long long>(header.n) * 8 > size_ - offset - length)
+            return false;
+        id = header.id;
+        offset += length + static_cast<std::size_t>(header.n) * 8;
+    }
+    return true;
+}
+
+void GshhsReader::walk_part(Cursor cursor, Part& part, const std::function<bool(const GshhsPolygon&)>& keep,
+                            bool wrap, bool cross_greenwich, HeaderWindow& window) const
+{
+    GshhsPolygon polygon;
+    while (cursor.at < part.limit) {
+        if (!step(cursor, polygon, wrap, cross_greenwich, &window)) {
+            part.ended = true;
+            break;
+        }
+        if (keep(polygon))
+            part.kept.push_back(polygon);
+    }
+    part.end = cursor;
+}
+
+std::vector<GshhsPolygon> GshhsReader::walk(const std::function<bool(const GshhsPolygon&)>& keep, bool wrap,
+                                            bool cross_greenwich, int jobs, std::size_t part_bytes)
+{
+    std::size_t from = cursor_.at, left = size_ - from;
+    std::size_t count = jobs > 1 ? std::max<std::size_t>(1, left / std::max<std::size_t>(part_bytes, 1)) : 1;
+    std::vector<Part> parts(count);
+    for (std::size_t p = 0; p < count; ++p) {
+        // Headers start at multiples of four: every layout's header and point are.
+        parts[p].begin = p == 0 ? from : (from + left / count * p) / 4 * 4;
+        parts[p].limit = size_;
+    }
+    for (std::size_t p = 0; p + 1 < count; ++p)
+        parts[p].limit = parts[p + 1].begin;
+    // The last part walks to the end of the data, wherever the one before it stopped.
+    parts[count - 1].limit = SIZE_MAX;
+    parallel_for(count, jobs, [&](std::size_t p) {
+        Part& part = parts[p];
+        thread_local HeaderWindow window;
+        window.valid = 0;
+        if (p == 0) {
+            part.start = from;
+            walk_part(cursor_, part, keep, wrap, cross_greenwich, window);
+            return;
+        }
+        for (std::size_t at = part.begin; at < std::min(part.limit, size_) && !part.start; at += 4)
+            if (chain_at(at, window))
+                part.start = at;
+        if (!part.start)
+            return;
+        // Its first step reads the header the chain starts with, whose id it then holds.
+        walk_part(Cursor{*part.start, -1, std::nullopt}, part, keep, wrap, cross_greenwich, window);
+    });
+    // Each part is taken where the walk before it ends at its first header;
+    // otherwise that stretch is walked again.
+    std::size_t found = 0;
+    for (const Part& part : parts)
+        found += part.kept.size();
+    std::vector<GshhsPolygon> kept;
+    kept.reserve(found);
+    std::move(parts[0].kept.begin(), parts[0].kept.end(), std::back_inserter(kept));
+    Cursor cursor = parts[0].end;
+    bool ended = parts[0].ended;
+    for (std::size_t p = 1; p < count && !ended; ++p) {
+        Part& part = parts[p];
+        bool joins = part.start && *part.start == cursor.at;
+        if (!joins) {
+            part.kept.clear();
+            part.ended = false;
+            HeaderWindow window;
+            walk_part(cursor, part, keep, wrap, cross_greenwich, window);
+        }
+        std::move(part.kept.begin(), part.kept.end(), std::back_inserter(kept));
+        cursor = part.end;
+        ended = part.ended;
+    }
+    cursor_ = cursor;
+    return kept;
 }
 
 void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const

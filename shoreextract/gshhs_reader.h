@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,8 +72,17 @@ public:
     // at the end of the data, which is also where damage stops it: a count past
     // the end, a header that fits no polygon, or a remainder shorter than a header.
     bool next(GshhsPolygon& polygon, bool wrap, bool cross_greenwich = false);
-    // The points of a polygon next() returned, while the reader lives and the
-    // polygon's pages are held; any thread may read them.
+    // The headers next() would give from here on, to the end or the damage,
+    // those keep(polygon) takes listed in order: walked in parts of about
+    // part_bytes on up to jobs threads, each part from the first offset where
+    // a chain of headers holds, taken where the walk of the parts before it
+    // comes to that header, and walked again where it does not. The headers of a regular file are read through windows of
+    // it, so that the walk maps none of its pages.
+    std::vector<GshhsPolygon> walk(const std::function<bool(const GshhsPolygon&)>& keep, bool wrap,
+                                   bool cross_greenwich, int jobs, std::size_t part_bytes = PART_BYTES);
+    static constexpr std::size_t PART_BYTES = 2u << 20;
+    // The points of a polygon next() or walk() gave, while the reader lives;
+    // any thread may read them.
     void read_points(GshhsPolygon& polygon, bool wrap) const;
     // visit(point) for each of them in turn, as they are decoded, until it returns false.
     template <typename Visit>
@@ -82,27 +92,53 @@ public:
     // left read. Any thread may ask, as for read_points.
     bool reaches_into(GshhsPolygon& polygon, bool wrap, const BBox& box) const;
     // Where the next header starts.
-    std::size_t position() const { return next_at_; }
-    // Lets go of the file's pages before the offset, which are never read
-    // again; one thread at a time, beside the walk of next().
-    void release_before(std::size_t offset);
+    std::size_t position() const { return cursor_.at; }
 
     // Whether the data ended at a polygon whose count is damaged, and its id.
-    bool damaged() const { return damaged_id_.has_value(); }
-    int32_t damaged_id() const { return damaged_id_.value_or(0); }
+    bool damaged() const { return cursor_.damaged.has_value(); }
+    int32_t damaged_id() const { return cursor_.damaged.value_or(0); }
     const std::string& path() const { return path_; }
 
 private:
+    // Where a walk along the headers stands.
+    struct Cursor {
+        std::size_t at = 0; // where the next header starts
+        int32_t last_id = -1;
+        std::optional<int32_t> damaged;
+    };
+    // The walk's part from one header up to the first header at or past limit.
+    struct Part {
+        std::size_t begin = 0, limit = 0;
+        std::optional<std::size_t> start; // the first header, where one was found
+        Cursor end;
+        bool ended = false; // at the end of the data or its damage
+        std::vector<GshhsPolygon> kept;
+    };
+
+    // Bytes of the file read from it into a walk's own buffer.
+    struct HeaderWindow {
+        std::size_t at = 0, valid = 0; // the file's bytes at..at + valid
+        std::vector<unsigned char> bytes;
+    };
+    static constexpr std::size_t WINDOW_BYTES = 1u << 18;
+
     void recognise();
+    // The bytes from offset on, as many as a header takes or the data holds:
+    // through the window where there is one and the file can be read so.
+    const unsigned char* header_bytes(std::size_t offset, HeaderWindow* window) const;
+    bool step(Cursor& cursor, GshhsPolygon& polygon, bool wrap, bool cross_greenwich, HeaderWindow* window) const;
+    // Whether a chain of headers with ids one after another starts at offset.
+    bool chain_at(std::size_t offset, HeaderWindow& window) const;
+    void walk_part(Cursor cursor, Part& part, const std::function<bool(const GshhsPolygon&)>& keep, bool wrap,
+                   bool cross_greenwich, HeaderWindow& window) const;
 
     std::string path_;
     std::optional<MappedFile> file_;
     const unsigned char* data_;
     std::size_t size_;
     GshhsLayout layout_ = GshhsLayout::Header40;
-    std::size_t next_at_ = 0; // where the next header starts
-    std::optional<int32_t> damaged_id_;
-    int32_t last_id_ = -1;
+    int version_ = 0; // of the first header, which every header shares
+    Cursor cursor_;
 };
 
 // The longitude rule for a Greenwich-crossing polygon: around 0 degrees, or

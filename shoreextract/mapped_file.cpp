@@ -3,6 +3,7 @@
 #include "failure.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -24,6 +25,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -62,30 +64,36 @@ MappedFile::MappedFile(const std::string& path)
         data_ = static_cast<const unsigned char*>(mapped);
         size_ = static_cast<std::size_t>(status.st_size);
         mapped_ = true;
+        fd_ = fd.release();
         madvise(mapped, size_, MADV_SEQUENTIAL);
     }
 }
 
-void MappedFile::release_before(std::size_t offset)
+bool MappedFile::read_at(std::size_t offset, unsigned char* into, std::size_t length) const
 {
-    // In steps of a few megabytes, so that a file of small polygons costs few calls.
-    constexpr std::size_t STEP = 8u << 20;
-    std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    std::size_t end = std::min(offset, size_) / page * page;
-    if (!mapped_ || end < released_ + STEP)
-        return;
-    madvise(const_cast<unsigned char*>(data_) + released_, end - released_, MADV_DONTNEED);
-    released_ = end;
+    if (fd_ < 0)
+        return false;
+    while (length > 0) {
+        ssize_t got = pread(fd_, into, length, static_cast<off_t>(offset));
+        if (got <= 0)
+            return false;
+        into += got;
+        offset += static_cast<std::size_t>(got);
+        length -= static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 MappedFile::~MappedFile()
 {
     if (mapped_)
         munmap(const_cast<unsigned char*>(data_), size_);
+    if (fd_ >= 0)
+        close(fd_);
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(other.data_), size_(other.size_), mapped_(other.mapped_), released_(other.released_),
+    : data_(other.data_), size_(other.size_), mapped_(other.mapped_), fd_(std::exchange(other.fd_, -1)),
       read_(std::move(other.read_))
 {
     if (!mapped_)

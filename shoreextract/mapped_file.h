@@ -21,16 +21,16 @@ public:
     const unsigned char* data() const { return data_; }
     std::size_t size() const { return size_; }
 
-    // Lets the mapped pages before offset go, for a reader that goes through
-    // the file once: the pages it has read would otherwise stay resident (a
-    // whole world file for the headers of a small box). They are read again
-    // if asked for.
-    void release_before(std::size_t offset);
+    // Copies length bytes from offset on into a buffer, from the file rather
+    // than its mapping, so that none of its pages is mapped (a walk along a
+    // world file's headers for a small box); false where the bytes are not
+    // mapped from a file or cannot be read. Any thread may ask.
+    bool read_at(std::size_t offset, unsigned char* into, std::size_t length) const;
 
 private:
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
-    std::size_t released_ = 0; // the pages before this have been let go
+    int fd_ = -1; // kept open while mapped, for read_at
     std::vector<unsigned char> read_;
 };

@@ -132,8 +132,8 @@ TEST(GshhsReader, SkipsPolygonsUpToSkipId)
 
 TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
 {
-    // The world sample's 33,000 polygons are read in many batches, the walk
-    // along the headers beside the reading of the batch before.
+    // The world sample's 33,000 polygons are walked in parts and read in
+    // shares on the workers.
     const std::string path = std::string(SAMPLE_DIR) + "/world_i.b";
     const BBox world(0, 360, -90, 90);
     const RingPreparation preparation{true, BBox(100, 160, 20, 60)};
@@ -160,13 +160,13 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
                 ASSERT_EQ(levels.rings[level][k].points, expected.rings[level][k].points) << level << " " << k;
         }
     };
-    // One job reads each batch as it fills; more read it beside the walk.
+    // One job walks and reads in order; more in parts and shares.
     for (int jobs : {1, 8}) {
         SCOPED_TRACE(jobs);
         expect_expected(read_shoreline_levels(path, world, -1, 5, &preparation, false, jobs));
     }
-    // With every worker busy with a reading of its own, each walk reads its
-    // batches itself rather than wait for a worker.
+    // With every worker busy with a reading of its own, each reading walks
+    // and reads its parts and shares itself rather than wait for a worker.
     std::size_t readings = static_cast<std::size_t>(worker_threads()) + 1;
     std::vector<ShorelineLevels> levels(readings);
     parallel_for(readings, static_cast<int>(readings), [&](std::size_t k) {
@@ -176,11 +176,10 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
         expect_expected(reading);
 }
 
-TEST(GshhsReader, ReadingBesideTheWalkLosesNoBatchOfASmallFile)
+TEST(GshhsReader, ReadingWithEveryWorkerBusyLosesNoPolygonOfASmallFile)
 {
-    // The walk of a small file ends before a worker comes to read its one
-    // batch, which the walk then reads itself: here every worker is busy
-    // with a reading of its own.
+    // A small file's one part and share are read by the reading itself: here
+    // every worker is busy with a reading of its own.
     ScopedWorkDir dir;
     write_file("shore.b", gshhs_bytes({square(1, 131, 132, 31, 32), square(2, 133, 134, 33, 34)}));
     std::size_t readings = static_cast<std::size_t>(worker_threads()) + 1;
@@ -414,10 +413,9 @@ TEST(GshhsReader, OnePassSortsEveryLevelInFileOrder)
     EXPECT_EQ(levels.rings[1][1].points[0].x, 135);
 }
 
-// A file of many megabytes lets its pages go behind the reader as it reads:
-// what comes after, a polygon across the place it let go of among them, reads
-// whole.
-TEST(GshhsReader, PolygonsPastTheReleasedPagesReadWhole)
+// A file of many megabytes is walked in parts, most starting inside the
+// points of a polygon: the polygons across them read whole, on any number of jobs.
+TEST(GshhsReader, PolygonsAcrossTheWalksPartsReadWhole)
 {
     auto wavy = [](int32_t id, double west, int n) {
         GshhsRecord r;
@@ -431,9 +429,132 @@ TEST(GshhsReader, PolygonsPastTheReleasedPagesReadWhole)
     const std::string bytes =
         gshhs_bytes({wavy(1, 100, 1200000), wavy(2, 131, 1200000), square(3, 133, 134, 31, 32)});
     ASSERT_GT(bytes.size(), 16u << 20);
-    Reading reading = read(bytes);
-    ASSERT_EQ(ids_of(reading), (std::vector<int32_t>{2, 3}));
-    ASSERT_EQ(reading.rings[0].size(), 1200001u);
-    EXPECT_DOUBLE_EQ(reading.rings[0][1134567].x, 131 + 1134567 * 1e-6);
-    EXPECT_EQ(reading.rings[1], (Points{{133, 31}, {134, 31}, {134, 32}, {133, 32}}));
+    ScopedWorkDir dir;
+    write_file("shore.b", bytes);
+    for (int jobs : {1, 4}) {
+        SCOPED_TRACE(jobs);
+        ShorelineLevels levels = read_shoreline_levels("shore.b", REQUEST, -1, 5, nullptr, false, jobs);
+        ASSERT_EQ(ids_of(Reading{levels.lines[0], "", {}}), (std::vector<int32_t>{2, 3}));
+        ASSERT_EQ(levels.rings[0][0].points.size(), 1200001u);
+        EXPECT_DOUBLE_EQ(levels.rings[0][0].points[1134567].x, 131 + 1134567 * 1e-6);
+        EXPECT_EQ(levels.rings[0][1].points, (Points{{133, 31}, {134, 31}, {134, 32}, {133, 32}}));
+    }
+}
+
+// What a walk in parts gives, and where it stops, against next() one header after the other.
+struct Walked {
+    std::vector<std::pair<int32_t, std::size_t>> polygons; // id and where the points start
+    bool damaged = false;
+    int32_t damaged_id = 0;
+    bool operator==(const Walked& o) const
+    {
+        return polygons == o.polygons && damaged == o.damaged && damaged_id == o.damaged_id;
+    }
+};
+
+Walked walked_by_next(GshhsReader& reader, const BBox& keep)
+{
+    Walked walked;
+    GshhsPolygon polygon;
+    while (reader.next(polygon, false))
+        if (polygon.bbox.intersects(keep))
+            walked.polygons.emplace_back(polygon.header.id, polygon.points_at);
+    walked.damaged = reader.damaged();
+    walked.damaged_id = reader.damaged_id();
+    return walked;
+}
+
+Walked walked_in_parts(GshhsReader& reader, const BBox& keep, int jobs, std::size_t part_bytes)
+{
+    Walked walked;
+    for (const GshhsPolygon& polygon :
+         reader.walk([&](const GshhsPolygon& p) { return p.bbox.intersects(keep); }, false, false, jobs, part_bytes))
+        walked.polygons.emplace_back(polygon.header.id, polygon.points_at);
+    walked.damaged = reader.damaged();
+    walked.damaged_id = reader.damaged_id();
+    return walked;
+}
+
+TEST(GshhsReader, AWalkInPartsGivesWhatNextGives)
+{
+    // The world sample's 33,000 polygons, in parts from a few headers to a
+    // few megabytes, the kept ones a box's or all of them.
+    const std::string path = std::string(SAMPLE_DIR) + "/world_i.b";
+    for (const BBox& keep : {BBox(100, 160, 20, 60), BBox(-360, 720, -90, 90)}) {
+        GshhsReader sequential(path);
+        Walked expected = walked_by_next(sequential, keep);
+        ASSERT_GT(expected.polygons.size(), 1000u);
+        for (std::size_t part_bytes : {std::size_t{256}, std::size_t{4096}, std::size_t{1} << 16, std::size_t{1} << 20})
+            for (int jobs : {2, 8}) {
+                SCOPED_TRACE(std::to_string(part_bytes) + " bytes a part, " + std::to_string(jobs) + " jobs");
+                GshhsReader reader(path);
+                EXPECT_TRUE(walked_in_parts(reader, keep, jobs, part_bytes) == expected);
+            }
+    }
+}
+
+TEST(GshhsReader, AWalkInPartsStopsWhereNextStops)
+{
+    const std::string first = gshhs_bytes({square(1, 131, 132, 31, 32), square(2, 133, 134, 31, 32)});
+    GshhsRecord too_long = square(4, 133, 134, 31, 32);
+    too_long.n = 1 << 30;
+    std::string many;
+    for (int32_t id = 3; id < 40; ++id)
+        many += gshhs_bytes({square(id, 131, 132, 31, 32)});
+    const std::string cases[] = {
+        first + many + gshhs_bytes({too_long}),            // a count past the end
+        first + many + std::string("\0\0\0\x29", 4) + "xy", // a remainder shorter than a header
+        first + many.substr(0, many.size() - 30),           // cut inside the last points
+        first + many + "abc",                               // three bytes after the last polygon
+    };
+    const BBox everything(-360, 720, -90, 90);
+    for (const std::string& bytes : cases) {
+        GshhsReader sequential(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), "shore.b");
+        Walked expected = walked_by_next(sequential, everything);
+        ASSERT_TRUE(expected.damaged);
+        for (std::size_t part_bytes : {std::size_t{64}, std::size_t{200}, std::size_t{1000}}) {
+            SCOPED_TRACE(part_bytes);
+            ScopedWorkDir dir;
+            write_file("shore.b", bytes);
+            GshhsReader reader("shore.b");
+            EXPECT_TRUE(walked_in_parts(reader, everything, 4, part_bytes) == expected);
+        }
+    }
+}
+
+// A polygon whose points read as a chain of headers, ids one after another:
+// a part that starts among them is walked again from where the part before
+// it ends.
+TEST(GshhsReader, AWalkInPartsIsNotMisledByHeadersAmongPoints)
+{
+    std::vector<GshhsRecord> inner;
+    for (int32_t id = 1; id <= 8; ++id)
+        inner.push_back(square(id, 1, 2, 1, 2));
+    const std::string fake = gshhs_bytes(inner);
+    ASSERT_EQ(fake.size() % 8, 0u);
+    GshhsRecord holder;
+    holder.id = 0;
+    for (std::size_t at = 0; at < fake.size(); at += 8) {
+        auto word = [&](std::size_t k) {
+            return static_cast<int32_t>(static_cast<std::uint32_t>(static_cast<unsigned char>(fake[k])) << 24 |
+                                        static_cast<std::uint32_t>(static_cast<unsigned char>(fake[k + 1])) << 16 |
+                                        static_cast<std::uint32_t>(static_cast<unsigned char>(fake[k + 2])) << 8 |
+                                        static_cast<std::uint32_t>(static_cast<unsigned char>(fake[k + 3])));
+        };
+        holder.points.push_back({word(at) * 1e-6, word(at + 4) * 1e-6});
+    }
+    std::string bytes = gshhs_bytes({holder, square(1, 133, 134, 31, 32), square(2, 135, 136, 31, 32)});
+    // The holder's points are the fake headers' bytes.
+    ASSERT_NE(bytes.find(fake), std::string::npos);
+    ScopedWorkDir dir;
+    write_file("shore.b", bytes);
+    const BBox everything(-360, 720, -90, 90);
+    GshhsReader sequential("shore.b");
+    Walked expected = walked_by_next(sequential, everything);
+    ASSERT_EQ(expected.polygons.size(), 3u);
+    for (std::size_t part_bytes : {std::size_t{48}, std::size_t{100}, std::size_t{160}}) {
+        SCOPED_TRACE(part_bytes);
+        GshhsReader reader("shore.b");
+        EXPECT_TRUE(walked_in_parts(reader, everything, 4, part_bytes) == expected);
+    }
 }
