@@ -769,8 +769,9 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     };
     parallel_for(2, jobs, [&](std::size_t part) {
         if (part == 0)
-            parallel_for(deferred.size(), jobs,
-                         [&](std::size_t k) { built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k])); });
+            parallel_for(deferred.size(), jobs, [&](std::size_t k) {
+                built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k]));
+            });
         else
             parallel_for(ranges.size(), jobs, repair_group);
     });

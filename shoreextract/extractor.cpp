@@ -355,10 +355,6 @@ ShorelineLevels read_vector_source(const std::string& datafile, const BBox& requ
     return std::move(*levels);
 }
 
-} // namespace
-
-namespace {
-
 // The levels after the first, each repaired and clipped by whichever comes to
 // it first: a worker beside the writing of the levels before it, or the main
 // thread when it needs a level no worker has begun.

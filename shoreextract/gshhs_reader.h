@@ -76,8 +76,9 @@ public:
     // those keep(polygon) takes listed in order: walked in parts of about
     // part_bytes on up to jobs threads, each part from the first offset where
     // a chain of headers holds, taken where the walk of the parts before it
-    // comes to that header, and walked again where it does not. The headers of a regular file are read through windows of
-    // it, so that the walk maps none of its pages.
+    // comes to that header, and walked again where it does not. A regular
+    // file's headers are read through windows of it, so that the walk maps
+    // none of its pages.
     std::vector<GshhsPolygon> walk(const std::function<bool(const GshhsPolygon&)>& keep, bool wrap,
                                    bool cross_greenwich, int jobs, std::size_t part_bytes = PART_BYTES);
     static constexpr std::size_t PART_BYTES = 2u << 20;

@@ -2,7 +2,6 @@
 
 #include "failure.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
