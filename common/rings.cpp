@@ -102,8 +102,15 @@ bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
     // A simple ring of no area (its points on one line) has no side to turn.
     if (area2 == 0)
         return false;
-    if ((area2 > 0) == hole)
+    if ((area2 > 0) == hole) {
         std::reverse(points.begin(), points.end());
+        // A sliver whose area is a rounding error can come out of the turn
+        // with none, or the same sign: no way round holds it. (A ring with a
+        // point that is no number goes on, for GEOS to refuse.)
+        double turned = signed_area2(points);
+        if (hole ? turned >= 0 : turned <= 0)
+            return false;
+    }
     out.push_back({std::move(points), hole});
     return true;
 }

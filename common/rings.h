@@ -30,7 +30,8 @@ enum class RingTurn { Clockwise, CounterClockwise, Unsure };
 RingTurn ring_turn(const std::vector<Point>& points);
 // Appends the points of a simple ring, counter-clockwise as an outer ring and
 // clockwise as a hole, without repeated points. A ring of fewer than 3 points,
-// or of no area, is dropped (false).
+// or of no area (a sliver that no way round gives an area of its sign), is
+// dropped (false).
 bool append_oriented(Rings& out, std::vector<Point> points, bool hole);
 // Removes consecutive repeats, the closing repeat of the first point included.
 void drop_repeated_points(std::vector<Point>& points);

@@ -59,6 +59,26 @@ TEST(Rings, OrientationBySignedArea)
     EXPECT_DOUBLE_EQ(signed_area2(box_ring(BBox(139, 141, 35, 36)).points), 4.0);
 }
 
+TEST(Rings, AnAppendedRingRunsTheWayItsAreaSays)
+{
+    // A sliver whose signed area is a rounding error one way round and none
+    // the other (GEOS's clip of a sliver from a repair, found by fuzz_clip):
+    // no way round holds it, so it has no area to keep.
+    const Point a{140.15625, 35.859375}, b{140.10416666666666, 35.8203125}, c{140.10416666666663, 35.820312499999979};
+    for (const Points& sliver : {Points{a, b, c}, Points{a, c, b}, Points{b, c, a}, Points{c, b, a}})
+        for (bool hole : {false, true}) {
+            Rings out;
+            if (append_oriented(out, sliver, hole)) {
+                EXPECT_EQ(signed_area2(out[0].points) > 0, !hole);
+            }
+        }
+    Rings out;
+    ASSERT_TRUE(append_oriented(out, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, false));
+    EXPECT_GT(signed_area2(out[0].points), 0);
+    ASSERT_TRUE(append_oriented(out, box_points(0, 1, 0, 1), true));
+    EXPECT_LT(signed_area2(out[1].points), 0);
+}
+
 TEST(Rings, Statistics)
 {
     Rings rings = rings_of({box_points(0, 1, 0, 1), {{0, 0}, {1, 0}, {0, 1}}});
