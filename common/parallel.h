@@ -1,7 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 // The run's worker threads: started once, by main with the run's number of
 // jobs (or with the machine's hardware threads at the first parallel call of
@@ -44,3 +48,84 @@ std::size_t work_shares(std::size_t work, std::size_t per_share);
 
 // The machine's hardware threads, at least 1.
 int hardware_jobs();
+
+// Items 0..count, each made once by whichever comes to it first: a worker
+// going through them in order beside the caller (run_beside's body calling
+// work()), or the caller when it takes one no one has begun. For work that
+// runs ahead of the caller's need for it: the later levels of an
+// extraction while the first is written, a ring's repair while its
+// neighbours are found.
+template <typename Result>
+class WorkAhead {
+public:
+    WorkAhead(std::size_t count, std::function<Result(std::size_t)> make) : make_(std::move(make)), items_(count) {}
+
+    // A worker's part: each item no one has begun, in order, until stopped.
+    void work()
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (claim(i, true))
+                run(i);
+    }
+
+    // The item, made here if no one has begun it; its failure is thrown here,
+    // where making it in its turn would have thrown it.
+    Result take(std::size_t i)
+    {
+        if (claim(i, false))
+            run(i);
+        std::unique_lock<std::mutex> lock(mutex_);
+        Item& item = items_[i];
+        done_.wait(lock, [&] { return item.done; });
+        if (item.failure)
+            std::rethrow_exception(item.failure);
+        return std::move(item.result);
+    }
+
+    // No item is begun by work() after this; take() still makes its own.
+    void stop()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopped_ = true;
+    }
+
+private:
+    struct Item {
+        Result result{};
+        std::exception_ptr failure;
+        bool claimed = false, done = false;
+    };
+
+    bool claim(std::size_t i, bool by_worker)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (items_[i].claimed || (by_worker && stopped_))
+            return false;
+        items_[i].claimed = true;
+        return true;
+    }
+
+    void run(std::size_t i)
+    {
+        Result result{};
+        std::exception_ptr failure;
+        try {
+            result = make_(i);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            items_[i].result = std::move(result);
+            items_[i].failure = failure;
+            items_[i].done = true;
+        }
+        done_.notify_all();
+    }
+
+    std::function<Result(std::size_t)> make_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<Item> items_;
+    bool stopped_ = false;
+};

@@ -15,13 +15,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <exception>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -355,84 +351,6 @@ ShorelineLevels read_vector_source(const std::string& datafile, const BBox& requ
     return std::move(*levels);
 }
 
-// The levels after the first, each repaired and clipped by whichever comes to
-// it first: a worker beside the writing of the levels before it, or the main
-// thread when it needs a level no worker has begun.
-class LevelsAhead {
-public:
-    explicit LevelsAhead(std::function<Rings(int)> clip_level) : clip_level_(std::move(clip_level)) {}
-
-    // A worker's part: each level no one has begun, in order, until stopped.
-    void work()
-    {
-        for (int level = 2; level <= LEVELS; ++level)
-            if (claim(level))
-                run(level);
-    }
-
-    // The level's clipped rings, clipped here if no one has begun them; its
-    // failure is thrown here, where clipping it in turn would have thrown it.
-    Rings take(int level)
-    {
-        if (claim(level))
-            run(level);
-        std::unique_lock<std::mutex> lock(mutex_);
-        Level& ahead = levels_[level - 1];
-        done_.wait(lock, [&] { return ahead.done; });
-        if (ahead.failure)
-            std::rethrow_exception(ahead.failure);
-        return std::move(ahead.clipped);
-    }
-
-    // No level is begun after this.
-    void stop()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopped_ = true;
-    }
-
-private:
-    struct Level {
-        Rings clipped;
-        std::exception_ptr failure;
-        bool claimed = false, done = false;
-    };
-
-    bool claim(int level)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        Level& ahead = levels_[level - 1];
-        if (ahead.claimed || stopped_)
-            return false;
-        ahead.claimed = true;
-        return true;
-    }
-
-    void run(int level)
-    {
-        Rings clipped;
-        std::exception_ptr failure;
-        try {
-            clipped = clip_level_(level);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            levels_[level - 1].clipped = std::move(clipped);
-            levels_[level - 1].failure = failure;
-            levels_[level - 1].done = true;
-        }
-        done_.notify_all();
-    }
-
-    std::function<Rings(int)> clip_level_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::array<Level, LEVELS> levels_;
-    bool stopped_ = false;
-};
-
 } // namespace
 
 void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options)
@@ -481,7 +399,8 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
                           request, options.jobs)
                    : clip(repair_each_ring(std::move(working), options.jobs), request, options.jobs);
     };
-    LevelsAhead ahead(clip_level);
+    // Levels 2 to 4, clipped on a worker ahead of their turn.
+    WorkAhead<Rings> ahead(LEVELS - 1, [&](std::size_t k) { return clip_level(static_cast<int>(k) + 2); });
     OutputBatch level_files;
     // A level's messages up to its writing, and its clipped rings.
     auto clip_and_tell = [&](int level) {
@@ -499,7 +418,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         std::fprintf(stderr, "* Cropping points...\n");
         print_statistics(rings[level - 1], prepared[level - 1]);
         std::fprintf(stderr, "* Clipping...\n");
-        Rings clipped = level == 1 ? clip_level(1) : ahead.take(level);
+        Rings clipped = level == 1 ? clip_level(1) : ahead.take(static_cast<std::size_t>(level - 2));
         print_statistics(clipped);
         std::fprintf(stderr, "* Writing...\n");
         return clipped;
@@ -516,7 +435,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         options.jobs > 1 ? 1 : 0, [&](int) { ahead.work(); },
         [&] {
             struct Stop {
-                LevelsAhead& ahead;
+                WorkAhead<Rings>& ahead;
                 ~Stop() { ahead.stop(); }
             } stop{ahead};
             write_level(1, first);

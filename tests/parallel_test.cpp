@@ -95,3 +95,53 @@ TEST(RunBeside, TheBodiesEndBeforeTheCallerFailureSurfaces)
     EXPECT_GE(started.load(), 1);
     EXPECT_EQ(ended.load(), started.load());
 }
+
+TEST(WorkAhead, EachItemIsMadeOnceByTheWorkerOrByItsTaker)
+{
+    // Whether the worker is ahead of the caller, behind it or never starts,
+    // each item is made once and taken as made; an item's failure surfaces
+    // where it is taken.
+    for (int bodies : {0, 1}) {
+        for (int run = 0; run < 20; ++run) {
+            std::vector<std::atomic<int>> made(8);
+            WorkAhead<int> ahead(made.size(), [&](std::size_t i) {
+                ++made[i];
+                if (i == 5)
+                    throw Failure("Item 5\n");
+                return static_cast<int>(i) * 10;
+            });
+            std::vector<int> taken;
+            std::string failure;
+            run_beside(
+                bodies, [&](int) { ahead.work(); },
+                [&] {
+                    for (std::size_t i = made.size(); i-- > 0;) {
+                        try {
+                            taken.push_back(ahead.take(i));
+                        } catch (const Failure& f) {
+                            failure = f.what();
+                        }
+                    }
+                    ahead.stop();
+                });
+            EXPECT_EQ(taken, (std::vector<int>{70, 60, 40, 30, 20, 10, 0}));
+            EXPECT_EQ(failure, "Item 5\n");
+            for (std::size_t i = 0; i < made.size(); ++i)
+                EXPECT_EQ(made[i], 1) << "item " << i << ", " << bodies << " bodies, run " << run;
+        }
+    }
+}
+
+TEST(WorkAhead, AStoppedWorkerBeginsNoMoreButTheCallerStillTakes)
+{
+    std::atomic<int> made{0};
+    WorkAhead<int> ahead(3, [&](std::size_t i) {
+        ++made;
+        return static_cast<int>(i);
+    });
+    ahead.stop();
+    ahead.work();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(ahead.take(2), 2);
+    EXPECT_EQ(made, 1);
+}
