@@ -157,6 +157,10 @@ constexpr std::size_t INDEXED = 256;
 
 // Points from which a ring's repair waits for its meeting set.
 constexpr std::size_t DEFERRED_POINTS = 16384;
+// Points under which a waiting ring is repaired as if alone while its set is
+// found: a continent's coast, repaired alone for nothing, would hold the
+// memory of a repair beside the repair of its set.
+constexpr std::size_t SPECULATED_POINTS = 1u << 18;
 
 // The rings of each area, for the meeting test to index.
 using AreaRings = std::function<AreaIndex::RingList(std::size_t)>;
@@ -716,16 +720,27 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     std::vector<Rings> pieces(ranges.size()); // the rings of a repaired group's area
     // A ring valid as it is keeps no GEOS area until a test or an overlay
     // needs one: most islands and lakes meet nothing.
-    auto make_valid_ring = [&](std::size_t g) {
-        Geometry by_geos;
-        repaired[g] = repair_ring(rings, ranges[g].first, pieces[g], shortcuts.untangle, &by_geos);
-        if (!repaired[g]) {
-            areas[g] = outline(rings[ranges[g].first]);
-            return;
-        }
-        Geometry area = by_geos ? std::move(by_geos) : make_area(pieces[g]);
-        areas[g] = measured(std::move(area));
+    struct RingRepair {
+        Area area;
+        bool repaired = false;
+        Rings pieces;
     };
+    auto repaired_ring = [&](std::size_t g) {
+        RingRepair repair;
+        Geometry by_geos;
+        repair.repaired = repair_ring(rings, ranges[g].first, repair.pieces, shortcuts.untangle, &by_geos);
+        if (!repair.repaired)
+            repair.area = outline(rings[ranges[g].first]);
+        else
+            repair.area = measured(by_geos ? std::move(by_geos) : make_area(repair.pieces));
+        return repair;
+    };
+    auto adopt = [&](std::size_t g, RingRepair repair) {
+        repaired[g] = repair.repaired;
+        pieces[g] = std::move(repair.pieces);
+        areas[g] = std::move(repair.area);
+    };
+    auto make_valid_ring = [&](std::size_t g) { adopt(g, repaired_ring(g)); };
     auto plain_area = [&](std::size_t g) { return group_polygon(rings, ranges[g].first, ranges[g].second); };
     AreaRings area_rings = [&](std::size_t g) {
         return index_rings(repaired[g], pieces[g], rings, ranges[g].first, ranges[g].second);
@@ -739,6 +754,21 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
     // Each waiting ring's index for its meeting test is built beside the other
     // groups' repair: a continent's takes longer than all of theirs.
     BuiltIndexes built(deferred.empty() ? 0 : ranges.size());
+    // Meanwhile a worker repairs each waiting ring short of a continent's
+    // coast as if alone, as most are: a ring whose set is cut at once lets
+    // its repair go.
+    std::vector<std::size_t> speculated;
+    for (std::size_t g : deferred)
+        if (rings[ranges[g].first].points.size() < SPECULATED_POINTS)
+            speculated.push_back(g);
+    WorkAhead<RingRepair> alone(speculated.size(), [&](std::size_t k) { return repaired_ring(speculated[k]); });
+    auto valid_alone = [&](std::size_t g) {
+        auto at = std::lower_bound(speculated.begin(), speculated.end(), g);
+        if (at != speculated.end() && *at == g)
+            adopt(g, alone.take(static_cast<std::size_t>(at - speculated.begin())));
+        else
+            make_valid_ring(g);
+    };
     auto repair_group = [&](std::size_t g) {
         auto [first, end] = ranges[g];
         if (std::binary_search(deferred.begin(), deferred.end(), g)) {
@@ -767,54 +797,62 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         // The extent is read here, so that the other threads only read the area.
         areas[g] = measured(std::move(area));
     };
-    parallel_for(2, jobs, [&](std::size_t part) {
-        if (part == 0)
-            parallel_for(deferred.size(), jobs, [&](std::size_t k) {
-                built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k]));
-            });
-        else
-            parallel_for(ranges.size(), jobs, repair_group);
-    });
-    // The rings of a set cut at their crossings as one ring's are.
-    auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
-        std::vector<std::vector<Point>> copies;
-        for (std::size_t member : set)
-            for (const std::vector<Point>* ring : area_rings(member))
-                copies.push_back(*ring);
-        Untangling untangled = untangle_rings(std::move(copies));
-        if (untangled.shape != RingShape::Untangled)
-            return false;
-        out = std::move(untangled.rings);
-        return true;
-    };
-    std::vector<std::vector<std::size_t>> members =
-        meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area, built);
-    built.clear();
-
-    // The sets with a deferred ring. Alone, it is made valid as any ring;
-    // with others (a continent and the islands that smoothing made cross its
-    // coast, or that share a vertex with it), their rings are cut at their
-    // crossings at once, instead of the continent's cut followed by GEOS's
-    // overlay of its pieces with them. Where that is in doubt, the deferred
-    // rings are made valid and the set overlaid as any other.
+    std::vector<std::vector<std::size_t>> members;
     std::vector<Rings> merged(areas.size());
     std::vector<unsigned char> cut(areas.size(), 0);
-    std::vector<std::size_t> waiting;
-    for (std::size_t g = 0; g < areas.size(); ++g)
-        if (std::any_of(members[g].begin(), members[g].end(), [&](std::size_t m) { return areas[m].deferred; }))
-            waiting.push_back(g);
-    parallel_for(waiting.size(), jobs, [&](std::size_t k) {
-        std::size_t g = waiting[k];
-        const std::vector<std::size_t>& set = members[g];
-        if (set.size() > 1 && set.size() < static_cast<std::size_t>(MANY_HOLES)) {
-            cut[g] = cut_at_once(set, merged[g]);
-            if (cut[g])
-                return;
-        }
-        for (std::size_t member : set)
-            if (areas[member].deferred)
-                make_valid_ring(member);
-    });
+    run_beside(
+        jobs > 1 && !speculated.empty() ? 1 : 0, [&](int) { alone.work(); },
+        [&] {
+            struct Stop {
+                WorkAhead<RingRepair>& alone;
+                ~Stop() { alone.stop(); }
+            } stop{alone};
+            parallel_for(2, jobs, [&](std::size_t part) {
+                if (part == 0)
+                    parallel_for(deferred.size(), jobs, [&](std::size_t k) {
+                        built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k]));
+                    });
+                else
+                    parallel_for(ranges.size(), jobs, repair_group);
+            });
+            // The rings of a set cut at their crossings as one ring's are.
+            auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
+                std::vector<std::vector<Point>> copies;
+                for (std::size_t member : set)
+                    for (const std::vector<Point>* ring : area_rings(member))
+                        copies.push_back(*ring);
+                Untangling untangled = untangle_rings(std::move(copies));
+                if (untangled.shape != RingShape::Untangled)
+                    return false;
+                out = std::move(untangled.rings);
+                return true;
+            };
+            members = meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area, built);
+            built.clear();
+
+            // The sets with a deferred ring. Alone, it is made valid as any ring;
+            // with others (a continent and the islands that smoothing made cross its
+            // coast, or that share a vertex with it), their rings are cut at their
+            // crossings at once, instead of the continent's cut followed by GEOS's
+            // overlay of its pieces with them. Where that is in doubt, the deferred
+            // rings are made valid and the set overlaid as any other.
+            std::vector<std::size_t> waiting;
+            for (std::size_t g = 0; g < areas.size(); ++g)
+                if (std::any_of(members[g].begin(), members[g].end(), [&](std::size_t m) { return areas[m].deferred; }))
+                    waiting.push_back(g);
+            parallel_for(waiting.size(), jobs, [&](std::size_t k) {
+                std::size_t g = waiting[k];
+                const std::vector<std::size_t>& set = members[g];
+                if (set.size() > 1 && set.size() < static_cast<std::size_t>(MANY_HOLES)) {
+                    cut[g] = cut_at_once(set, merged[g]);
+                    if (cut[g])
+                        return;
+                }
+                for (std::size_t member : set)
+                    if (areas[member].deferred)
+                        valid_alone(member);
+            });
+        });
     bool changed = std::any_of(repaired.begin(), repaired.end(), [](unsigned char r) { return r != 0; }) ||
                    std::any_of(members.begin(), members.end(),
                                [](const std::vector<std::size_t>& set) { return set.size() > 1; });
