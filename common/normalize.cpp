@@ -797,62 +797,56 @@ Rings normalize_even_odd(Rings rings, int jobs, const RepairShortcuts& shortcuts
         // The extent is read here, so that the other threads only read the area.
         areas[g] = measured(std::move(area));
     };
+    // The rings of a set cut at their crossings as one ring's are.
+    auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
+        std::vector<std::vector<Point>> copies;
+        for (std::size_t member : set)
+            for (const std::vector<Point>* ring : area_rings(member))
+                copies.push_back(*ring);
+        Untangling untangled = untangle_rings(std::move(copies));
+        if (untangled.shape != RingShape::Untangled)
+            return false;
+        out = std::move(untangled.rings);
+        return true;
+    };
     std::vector<std::vector<std::size_t>> members;
     std::vector<Rings> merged(areas.size());
     std::vector<unsigned char> cut(areas.size(), 0);
-    run_beside(
-        jobs > 1 && !speculated.empty() ? 1 : 0, [&](int) { alone.work(); },
-        [&] {
-            struct Stop {
-                WorkAhead<RingRepair>& alone;
-                ~Stop() { alone.stop(); }
-            } stop{alone};
-            parallel_for(2, jobs, [&](std::size_t part) {
-                if (part == 0)
-                    parallel_for(deferred.size(), jobs, [&](std::size_t k) {
-                        built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k]));
-                    });
-                else
-                    parallel_for(ranges.size(), jobs, repair_group);
-            });
-            // The rings of a set cut at their crossings as one ring's are.
-            auto cut_at_once = [&](const std::vector<std::size_t>& set, Rings& out) {
-                std::vector<std::vector<Point>> copies;
-                for (std::size_t member : set)
-                    for (const std::vector<Point>* ring : area_rings(member))
-                        copies.push_back(*ring);
-                Untangling untangled = untangle_rings(std::move(copies));
-                if (untangled.shape != RingShape::Untangled)
-                    return false;
-                out = std::move(untangled.rings);
-                return true;
-            };
-            members = meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area, built);
-            built.clear();
-
-            // The sets with a deferred ring. Alone, it is made valid as any ring;
-            // with others (a continent and the islands that smoothing made cross its
-            // coast, or that share a vertex with it), their rings are cut at their
-            // crossings at once, instead of the continent's cut followed by GEOS's
-            // overlay of its pieces with them. Where that is in doubt, the deferred
-            // rings are made valid and the set overlaid as any other.
-            std::vector<std::size_t> waiting;
-            for (std::size_t g = 0; g < areas.size(); ++g)
-                if (std::any_of(members[g].begin(), members[g].end(), [&](std::size_t m) { return areas[m].deferred; }))
-                    waiting.push_back(g);
-            parallel_for(waiting.size(), jobs, [&](std::size_t k) {
-                std::size_t g = waiting[k];
-                const std::vector<std::size_t>& set = members[g];
-                if (set.size() > 1 && set.size() < static_cast<std::size_t>(MANY_HOLES)) {
-                    cut[g] = cut_at_once(set, merged[g]);
-                    if (cut[g])
-                        return;
-                }
-                for (std::size_t member : set)
-                    if (areas[member].deferred)
-                        valid_alone(member);
-            });
+    alone.run_beside(jobs, [&] {
+        parallel_for(2, jobs, [&](std::size_t part) {
+            if (part == 0)
+                parallel_for(deferred.size(), jobs, [&](std::size_t k) {
+                    built[deferred[k]] = std::make_unique<AreaIndex>(area_rings(deferred[k]));
+                });
+            else
+                parallel_for(ranges.size(), jobs, repair_group);
         });
+        members = meeting_sets(areas, jobs, shortcuts.area_index ? area_rings : AreaRings(), plain_area, built);
+        built.clear();
+
+        // The sets with a deferred ring. Alone, it is made valid as any ring;
+        // with others (a continent and the islands that smoothing made cross its
+        // coast, or that share a vertex with it), their rings are cut at their
+        // crossings at once, instead of the continent's cut followed by GEOS's
+        // overlay of its pieces with them. Where that is in doubt, the deferred
+        // rings are made valid and the set overlaid as any other.
+        std::vector<std::size_t> waiting;
+        for (std::size_t g = 0; g < areas.size(); ++g)
+            if (std::any_of(members[g].begin(), members[g].end(), [&](std::size_t m) { return areas[m].deferred; }))
+                waiting.push_back(g);
+        parallel_for(waiting.size(), jobs, [&](std::size_t k) {
+            std::size_t g = waiting[k];
+            const std::vector<std::size_t>& set = members[g];
+            if (set.size() > 1 && set.size() < static_cast<std::size_t>(MANY_HOLES)) {
+                cut[g] = cut_at_once(set, merged[g]);
+                if (cut[g])
+                    return;
+            }
+            for (std::size_t member : set)
+                if (areas[member].deferred)
+                    valid_alone(member);
+        });
+    });
     bool changed = std::any_of(repaired.begin(), repaired.end(), [](unsigned char r) { return r != 0; }) ||
                    std::any_of(members.begin(), members.end(),
                                [](const std::vector<std::size_t>& set) { return set.size() > 1; });

@@ -50,22 +50,28 @@ std::size_t work_shares(std::size_t work, std::size_t per_share);
 int hardware_jobs();
 
 // Items 0..count, each made once by whichever comes to it first: a worker
-// going through them in order beside the caller (run_beside's body calling
-// work()), or the caller when it takes one no one has begun. For work that
-// runs ahead of the caller's need for it: the later levels of an
-// extraction while the first is written, a ring's repair while its
-// neighbours are found.
+// going through them in order while the caller runs beside, or the caller
+// when it takes one no one has begun. For work that runs ahead of the
+// caller's need for it: the later levels of an extraction while the first is
+// written, a ring's repair while its neighbours are found.
 template <typename Result>
 class WorkAhead {
 public:
     WorkAhead(std::size_t count, std::function<Result(std::size_t)> make) : make_(std::move(make)), items_(count) {}
 
-    // A worker's part: each item no one has begun, in order, until stopped.
-    void work()
+    // Runs beside() while a worker (given more than one job) makes the items
+    // in order; it begins none once beside has ended, however that ends.
+    void run_beside(int jobs, const std::function<void()>& beside)
     {
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (claim(i, true))
-                run(i);
+        ::run_beside(
+            jobs > 1 && !items_.empty() ? 1 : 0, [this](int) { work(); },
+            [&] {
+                struct Stop {
+                    WorkAhead& ahead;
+                    ~Stop() { ahead.stop(); }
+                } stop{*this};
+                beside();
+            });
     }
 
     // The item, made here if no one has begun it; its failure is thrown here,
@@ -73,7 +79,7 @@ public:
     Result take(std::size_t i)
     {
         if (claim(i, false))
-            run(i);
+            make(i);
         std::unique_lock<std::mutex> lock(mutex_);
         Item& item = items_[i];
         done_.wait(lock, [&] { return item.done; });
@@ -82,14 +88,21 @@ public:
         return std::move(item.result);
     }
 
-    // No item is begun by work() after this; take() still makes its own.
+private:
+    // The worker's part: each item no one has begun, in order, until stopped.
+    void work()
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (claim(i, true))
+                make(i);
+    }
+
     void stop()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopped_ = true;
     }
 
-private:
     struct Item {
         Result result{};
         std::exception_ptr failure;
@@ -105,7 +118,7 @@ private:
         return true;
     }
 
-    void run(std::size_t i)
+    void make(std::size_t i)
     {
         Result result{};
         std::exception_ptr failure;

@@ -1,8 +1,7 @@
 #include "rings.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 

@@ -431,18 +431,12 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     Rings first = clip_and_tell(1);
     // The later levels (lakes, islands in them, ponds) are clipped on a worker
     // while the first is written; on one job, each in its turn.
-    run_beside(
-        options.jobs > 1 ? 1 : 0, [&](int) { ahead.work(); },
-        [&] {
-            struct Stop {
-                WorkAhead<Rings>& ahead;
-                ~Stop() { ahead.stop(); }
-            } stop{ahead};
-            write_level(1, first);
-            Rings().swap(first);
-            for (int level = 2; level <= LEVELS; ++level)
-                write_level(level, clip_and_tell(level));
-        });
+    ahead.run_beside(options.jobs, [&] {
+        write_level(1, first);
+        Rings().swap(first);
+        for (int level = 2; level <= LEVELS; ++level)
+            write_level(level, clip_and_tell(level));
+    });
     std::string box = box_text(request) + "\n";
     level_files.create(BOX_FILE_NAME, "Can't open file").write(box.data(), box.size());
     flush_standard_output();

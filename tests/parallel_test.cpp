@@ -98,10 +98,10 @@ TEST(RunBeside, TheBodiesEndBeforeTheCallerFailureSurfaces)
 
 TEST(WorkAhead, EachItemIsMadeOnceByTheWorkerOrByItsTaker)
 {
-    // Whether the worker is ahead of the caller, behind it or never starts,
-    // each item is made once and taken as made; an item's failure surfaces
-    // where it is taken.
-    for (int bodies : {0, 1}) {
+    // Whether the worker is ahead of the caller, behind it or absent (one
+    // job), each item is made once and taken as made; an item's failure
+    // surfaces where it is taken.
+    for (int jobs : {1, 4}) {
         for (int run = 0; run < 20; ++run) {
             std::vector<std::atomic<int>> made(8);
             WorkAhead<int> ahead(made.size(), [&](std::size_t i) {
@@ -112,36 +112,35 @@ TEST(WorkAhead, EachItemIsMadeOnceByTheWorkerOrByItsTaker)
             });
             std::vector<int> taken;
             std::string failure;
-            run_beside(
-                bodies, [&](int) { ahead.work(); },
-                [&] {
-                    for (std::size_t i = made.size(); i-- > 0;) {
-                        try {
-                            taken.push_back(ahead.take(i));
-                        } catch (const Failure& f) {
-                            failure = f.what();
-                        }
+            ahead.run_beside(jobs, [&] {
+                for (std::size_t i = made.size(); i-- > 0;) {
+                    try {
+                        taken.push_back(ahead.take(i));
+                    } catch (const Failure& f) {
+                        failure = f.what();
                     }
-                    ahead.stop();
-                });
+                }
+            });
             EXPECT_EQ(taken, (std::vector<int>{70, 60, 40, 30, 20, 10, 0}));
             EXPECT_EQ(failure, "Item 5\n");
             for (std::size_t i = 0; i < made.size(); ++i)
-                EXPECT_EQ(made[i], 1) << "item " << i << ", " << bodies << " bodies, run " << run;
+                EXPECT_EQ(made[i], 1) << "item " << i << ", " << jobs << " jobs, run " << run;
         }
     }
 }
 
-TEST(WorkAhead, AStoppedWorkerBeginsNoMoreButTheCallerStillTakes)
+TEST(WorkAhead, WhatNoWorkerBeganIsMadeByItsTakerAfterwards)
 {
-    std::atomic<int> made{0};
-    WorkAhead<int> ahead(3, [&](std::size_t i) {
-        ++made;
+    // The caller ends at once: the worker begins at most what it comes to
+    // first, and the rest are made as they are taken.
+    std::vector<std::atomic<int>> made(64);
+    WorkAhead<int> ahead(made.size(), [&](std::size_t i) {
+        ++made[i];
         return static_cast<int>(i);
     });
-    ahead.stop();
-    ahead.work();
-    EXPECT_EQ(made, 0);
-    EXPECT_EQ(ahead.take(2), 2);
-    EXPECT_EQ(made, 1);
+    ahead.run_beside(4, [] {});
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(ahead.take(i), static_cast<int>(i));
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i], 1) << i;
 }
