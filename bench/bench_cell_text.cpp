@@ -9,7 +9,6 @@
 #include "cell_pipeline.h"
 #include "failure.h"
 #include "grid.h"
-#include "source_format.h"
 
 #include <chrono>
 #include <cmath>
@@ -63,11 +62,7 @@ int main(int argc, char** argv)
             auto start = std::chrono::steady_clock::now();
             std::optional<CellOutput> output = process_cell(levels, 682, 154, LongitudeFrame::From0To360, GeneratorOptions());
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            // A coastline block's empty areas are the writer's, but bytes of the source.
-            double megabytes =
-                output ? (output->lwm.size() + framing(SourceKind::Vtp).prefix_of(output->vtp).size() +
-                          output->vtp.size()) / 1e6
-                       : 0;
+            double megabytes = output ? static_cast<double>(output->source_bytes()) / 1e6 : 0;
             std::printf("%10d %10.3f %10.1f %12.3f\n", n, seconds, megabytes, 1e6 * seconds / n);
         }
     });

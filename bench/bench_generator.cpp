@@ -10,7 +10,6 @@
 #include "grid.h"
 #include "level_set.h"
 #include "output_file.h"
-#include "source_format.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -152,9 +151,7 @@ int main(int argc, char** argv)
                     if (!cell)
                         continue;
                     ++walked.with_data;
-                    // A coastline block's empty areas are the writer's, but bytes of the source.
-                    std::size_t prefix = framing(SourceKind::Vtp).prefix_of(cell->vtp).size();
-                    walked.bytes += static_cast<long long>(cell->lwm.size() + prefix + cell->vtp.size());
+                    walked.bytes += static_cast<long long>(cell->source_bytes());
                     mix(cell->lwm);
                     mix(cell->vtp);
                 }

@@ -1,6 +1,7 @@
 #include "cell_pipeline.h"
 
 #include "mask_planner.h"
+#include "source_format.h"
 
 #include <chrono>
 
@@ -50,4 +51,9 @@ std::optional<CellOutput> process_cell(const LevelSet& row_levels, int u, int v,
                                        const GeneratorOptions& options)
 {
     return CellProcessor().process(row_levels, u, v, frame, options);
+}
+
+std::size_t CellOutput::source_bytes() const
+{
+    return lwm.size() + framing(SourceKind::Vtp).prefix_of(vtp).size() + vtp.size();
 }

@@ -5,6 +5,7 @@
 #include "generator_options.h"
 #include "level_set.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct CellOutput {
     std::string lwm;                 // the land/water mask block
     std::string vtp;                 // the vector coastline block, after the empty areas its writer puts first
     std::vector<Polyline> polylines; // the coastline in degrees, before subdivision
+
+    // The bytes the cell adds to its sources, the coastline's empty areas included.
+    std::size_t source_bytes() const;
 };
 
 // Seconds spent in each stage, added up over the cells processed.
