@@ -240,15 +240,12 @@ std::vector<GshhsPolygon> GshhsReader::walk(const std::function<bool(const Gshhs
     std::size_t from = cursor_.at, left = size_ - from;
     std::size_t count = jobs > 1 ? std::max<std::size_t>(1, left / std::max<std::size_t>(part_bytes, 1)) : 1;
     std::vector<Part> parts(count);
-    for (std::size_t p = 0; p < count; ++p) {
-        // Headers start at multiples of four: every layout's header and point are.
+    // Headers start at multiples of four: every layout's header and point are.
+    for (std::size_t p = 0; p < count; ++p)
         parts[p].begin = p == 0 ? from : (from + left / count * p) / 4 * 4;
-        parts[p].limit = size_;
-    }
-    for (std::size_t p = 0; p + 1 < count; ++p)
-        parts[p].limit = parts[p + 1].begin;
     // The last part walks to the end of the data, wherever the one before it stopped.
-    parts[count - 1].limit = SIZE_MAX;
+    for (std::size_t p = 0; p < count; ++p)
+        parts[p].limit = p + 1 < count ? parts[p + 1].begin : SIZE_MAX;
     parallel_for(count, jobs, [&](std::size_t p) {
         Part& part = parts[p];
         thread_local HeaderWindow window;
