@@ -84,6 +84,13 @@ bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& cove
 // polygon that holds it, after that polygon's own holes and in their order.
 void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Rings& result, std::size_t from)
 {
+    // Mostly one polygon holds them all: they follow its own holes, at the end.
+    if (std::count_if(result.begin() + static_cast<std::ptrdiff_t>(from), result.end(),
+                      [](const Ring& ring) { return !ring.hole; }) == 1) {
+        for (std::size_t hole : holes)
+            append_oriented(result, rings[hole].points, true);
+        return;
+    }
     std::vector<std::pair<std::size_t, std::size_t>> polygons; // each polygon's range in result
     for (std::size_t i = from; i < result.size(); ++i)
         if (!result[i].hole)
@@ -92,9 +99,8 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
             polygons.back().second = i + 1;
     std::vector<Rings> added(polygons.size());
     std::vector<BBox> extents;
-    if (polygons.size() > 1)
-        for (const auto& polygon : polygons)
-            extents.push_back(ring_box(result[polygon.first]));
+    for (const auto& polygon : polygons)
+        extents.push_back(ring_box(result[polygon.first]));
     // The middle of an edge of a hole lies inside its polygon, off its edges;
     // each hole goes to the first polygon that holds it, or else the first.
     std::vector<Point> inside(holes.size());
@@ -102,12 +108,12 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
         const std::vector<Point>& hole = rings[holes[k]].points;
         inside[k] = (hole[0] + hole[1]) / 2.0;
     }
-    std::vector<std::size_t> holder(holes.size(), polygons.size() == 1 ? 0 : SIZE_MAX);
+    std::vector<std::size_t> holder(holes.size(), SIZE_MAX);
     // A coast's many lakes are placed by an index of its outer ring, made when
     // first asked; fewer, by one pass along the ring for all of them.
     std::vector<std::size_t> asked;
     std::vector<Point> points;
-    for (std::size_t p = 0; p < polygons.size() && polygons.size() > 1; ++p) {
+    for (std::size_t p = 0; p < polygons.size(); ++p) {
         asked.clear();
         points.clear();
         for (std::size_t k = 0; k < holes.size(); ++k)
@@ -239,18 +245,25 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
 
 } // namespace
 
-Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, const ClipShortcuts& shortcuts)
+void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
+               const ClipShortcuts& shortcuts)
 {
     // A coastal cell of the walk is clipped quarter by quarter, over a thousand
     // clips: the buffers of the points they gather serve all of a thread's
     // clips, but for a continent's.
     thread_local GroupPoints group;
-    Rings result;
+    result.clear();
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
         clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts);
     });
     for (std::vector<Point>& points : group.rings)
         let_go_if_large(points);
+}
+
+Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, const ClipShortcuts& shortcuts)
+{
+    Rings result;
+    clip_into(rings, ring_boxes, box, result, shortcuts);
     return result;
 }
 

@@ -26,3 +26,6 @@ Rings clip(const Rings& rings, const BBox& box, int jobs = 1, const ClipShortcut
 // The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box,
            const ClipShortcuts& shortcuts = {});
+// The same into result, whose room it reuses: the walk clips by the thousand.
+void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
+               const ClipShortcuts& shortcuts = {});

@@ -8,22 +8,43 @@
 
 void LevelSet::set_level(int level, Rings rings)
 {
+    levels_[level - 1] = std::move(rings);
+    measure(level);
+}
+
+void LevelSet::measure(int level)
+{
     std::vector<BBox>& boxes = boxes_[level - 1];
     boxes.clear();
-    boxes.reserve(rings.size());
-    for (const Ring& ring : rings)
+    boxes.reserve(levels_[level - 1].size());
+    for (const Ring& ring : levels_[level - 1])
         boxes.push_back(ring_box(ring));
-    levels_[level - 1] = std::move(rings);
 }
 
 LevelSet LevelSet::clip(const BBox& box, const ClipShortcuts& shortcuts) const
 {
     LevelSet clipped;
+    clip_into(box, clipped, shortcuts);
+    return clipped;
+}
+
+void LevelSet::clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& shortcuts) const
+{
+    out.clear();
     for (int k = 1; k <= LEVELS; ++k)
         // Most levels of most subcells are empty: skip the clipper for them.
-        if (!level(k).empty())
-            clipped.set_level(k, ::clip(level(k), ring_boxes(k), box, shortcuts));
-    return clipped;
+        if (!level(k).empty()) {
+            ::clip_into(level(k), ring_boxes(k), box, out.levels_[k - 1], shortcuts);
+            out.measure(k);
+        }
+}
+
+void LevelSet::clear()
+{
+    for (int k = 0; k < LEVELS; ++k) {
+        levels_[k].clear();
+        boxes_[k].clear();
+    }
 }
 
 bool LevelSet::is_uniform(const BBox& box) const

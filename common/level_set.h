@@ -21,6 +21,10 @@ public:
     void set_level(int level, Rings rings);
 
     LevelSet clip(const BBox& box, const ClipShortcuts& shortcuts = {}) const;
+    // The same into out, whose room it reuses: a cell's quarters are clipped by the thousand.
+    void clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& shortcuts = {}) const;
+    // Every level empty; the room stays.
+    void clear();
     // True when every level is empty or is exactly the box.
     bool is_uniform(const BBox& box) const;
     // The last level that is exactly the box, 0 when none is. Each level is
@@ -31,6 +35,8 @@ public:
     void print_statistics() const;
 
 private:
+    void measure(int level);
+
     std::array<Rings, LEVELS> levels_;
     std::array<std::vector<BBox>, LEVELS> boxes_;
 };

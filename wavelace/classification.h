@@ -43,7 +43,8 @@ public:
     const LevelSet& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
 
     void set_kind(int i, int j, SubCellKind kind) { kinds_[index(i, j)] = kind; }
-    void set_coast(int i, int j, SubCellKind kind, LevelSet levels);
+    // Takes the subcell's shoreline out of levels, which gets room to reuse in return.
+    void set_coast(int i, int j, SubCellKind kind, LevelSet& levels);
     // Every subcell water, no subcell shoreline.
     void reset(int u, int v, const BBox& box);
 
