@@ -47,6 +47,14 @@ void LevelSet::clear()
     }
 }
 
+void LevelSet::swap(LevelSet& other) noexcept
+{
+    for (int k = 0; k < LEVELS; ++k) {
+        levels_[k].swap(other.levels_[k]);
+        boxes_[k].swap(other.boxes_[k]);
+    }
+}
+
 bool LevelSet::is_uniform(const BBox& box) const
 {
     for (const Rings& rings : levels_)

@@ -25,6 +25,7 @@ public:
     void clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& shortcuts = {}) const;
     // Every level empty; the room stays.
     void clear();
+    void swap(LevelSet& other) noexcept;
     // True when every level is empty or is exactly the box.
     bool is_uniform(const BBox& box) const;
     // The last level that is exactly the box, 0 when none is. Each level is

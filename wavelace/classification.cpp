@@ -1,7 +1,6 @@
 #include "classification.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -57,7 +56,7 @@ void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, i
 void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelSet& levels)
 {
     kinds_[index(i, j)] = kind;
-    std::swap(subcell_levels_[index(i, j)], levels);
+    subcell_levels_[index(i, j)].swap(levels);
     coast_subcells_.push_back(index(i, j));
 }
 
