@@ -428,12 +428,10 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
         write_level_file(file, clipped, options.jobs);
         file.close();
     };
-    Rings first = clip_and_tell(1);
     // The later levels (lakes, islands in them, ponds) are clipped on a worker
-    // while the first is written; on one job, each in its turn.
+    // while the first is repaired, clipped and written; on one job, each in its turn.
     ahead.run_beside(options.jobs, [&] {
-        write_level(1, first);
-        Rings().swap(first);
+        write_level(1, clip_and_tell(1));
         for (int level = 2; level <= LEVELS; ++level)
             write_level(level, clip_and_tell(level));
     });
