@@ -252,7 +252,7 @@ void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BB
     // clips: the buffers of the points they gather serve all of a thread's
     // clips, but for a continent's.
     thread_local GroupPoints group;
-    result.clear();
+    recycle(result);
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
         clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts);
     });

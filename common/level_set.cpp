@@ -42,7 +42,7 @@ void LevelSet::clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& sh
 void LevelSet::clear()
 {
     for (int k = 0; k < LEVELS; ++k) {
-        levels_[k].clear();
+        recycle(levels_[k]);
         boxes_[k].clear();
     }
 }

@@ -192,7 +192,8 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
     thread_local std::vector<Point> points;
     thread_local std::vector<Chain> chains, parts;
     thread_local std::vector<std::size_t> closed_holes;
-    // Each ring is put together here, then given exactly the room it takes.
+    // Each ring is put together here, then copied into a spare buffer or one
+    // of exactly its room.
     thread_local std::vector<Point> ring;
     struct LetGo {
         ~LetGo()
@@ -317,7 +318,9 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
             out.resize(first_new);
             return false;
         }
-        out.push_back({std::vector<Point>(ring.begin(), ring.end()), false});
+        std::vector<Point> kept = spare_points();
+        kept.assign(ring.begin(), ring.end());
+        out.push_back({std::move(kept), false});
     }
     if (closed_shell) {
         const std::vector<Point>& shell = rings[0];

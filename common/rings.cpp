@@ -5,9 +5,55 @@
 #include <cstdio>
 #include <numeric>
 
+namespace {
+
+// Spare buffers hold at most this many points each, and this many in all.
+constexpr std::size_t SPARE_ROOM = 1024;
+constexpr std::size_t SPARES_ROOM = 1 << 16;
+
+struct Spares {
+    std::vector<std::vector<Point>> buffers;
+    std::size_t room = 0;
+};
+
+Spares& spares()
+{
+    thread_local Spares spares;
+    return spares;
+}
+
+} // namespace
+
+void recycle(Rings& rings)
+{
+    Spares& kept = spares();
+    for (Ring& ring : rings) {
+        std::size_t room = ring.points.capacity();
+        if (room == 0 || room > SPARE_ROOM || kept.room + room > SPARES_ROOM)
+            continue;
+        ring.points.clear();
+        kept.room += room;
+        kept.buffers.push_back(std::move(ring.points));
+    }
+    rings.clear();
+}
+
+std::vector<Point> spare_points()
+{
+    Spares& kept = spares();
+    if (kept.buffers.empty())
+        return {};
+    std::vector<Point> points = std::move(kept.buffers.back());
+    kept.buffers.pop_back();
+    kept.room -= points.capacity();
+    return points;
+}
+
 Ring box_ring(const BBox& box)
 {
-    return {{{box.west, box.south}, {box.east, box.south}, {box.east, box.north}, {box.west, box.north}}, false};
+    std::vector<Point> points = spare_points();
+    points.assign({{box.west, box.south}, {box.east, box.south}, {box.east, box.north}, {box.west, box.north}});
+    return {std::move(points), false};
 }
 
 BBox ring_box(const Ring& ring)
@@ -92,7 +138,14 @@ RingTurn ring_turn(const std::vector<Point>& v)
     return sum > 0 ? RingTurn::CounterClockwise : RingTurn::Clockwise;
 }
 
-bool append_oriented(Rings& out, std::vector<Point> points, bool hole)
+bool append_oriented(Rings& out, const std::vector<Point>& points, bool hole)
+{
+    std::vector<Point> copy = spare_points();
+    copy.assign(points.begin(), points.end());
+    return append_oriented(out, std::move(copy), hole);
+}
+
+bool append_oriented(Rings& out, std::vector<Point>&& points, bool hole)
 {
     drop_repeated_points(points);
     if (points.size() < 3)

@@ -32,9 +32,18 @@ RingTurn ring_turn(const std::vector<Point>& points);
 // clockwise as a hole, without repeated points. A ring of fewer than 3 points,
 // or of no area (a sliver that no way round gives an area of its sign), is
 // dropped (false).
-bool append_oriented(Rings& out, std::vector<Point> points, bool hole);
+bool append_oriented(Rings& out, std::vector<Point>&& points, bool hole);
+// The same with a copy of the points, made in a spare buffer when the thread has one.
+bool append_oriented(Rings& out, const std::vector<Point>& points, bool hole);
 // Removes consecutive repeats, the closing repeat of the first point included.
 void drop_repeated_points(std::vector<Point>& points);
+
+// Empties rings, keeping their small point buffers as the thread's spares:
+// a coastal cell's clips make and drop hundreds of small rings. Only a thread
+// that empties rings this way has spares, at most some 64,000 points' room.
+void recycle(Rings& rings);
+// An empty buffer of points, a spare with room when the thread has one.
+std::vector<Point> spare_points();
 
 // A buffer a thread reuses from clip to clip keeps its room, but for a
 // continent's: over this many elements it is let go.

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 TEST(Rings, EqualsBox)
 {
     BBox box(10, 11, 20, 21);
@@ -77,6 +79,25 @@ TEST(Rings, AnAppendedRingRunsTheWayItsAreaSays)
     EXPECT_GT(signed_area2(out[0].points), 0);
     ASSERT_TRUE(append_oriented(out, box_points(0, 1, 0, 1), true));
     EXPECT_LT(signed_area2(out[1].points), 0);
+}
+
+TEST(Rings, RecycledBuffersComeBackButACoastsIsLetGo)
+{
+    // On a thread of its own, whose spares are only these.
+    std::thread([] {
+        Rings rings = rings_of({box_points(0, 1, 0, 1), Points(100000, Point{})});
+        const Point* small = rings[0].points.data();
+        recycle(rings);
+        EXPECT_TRUE(rings.empty());
+        std::vector<Point> spare = spare_points();
+        EXPECT_EQ(spare.data(), small);
+        EXPECT_TRUE(spare.empty());
+        EXPECT_EQ(spare_points().capacity(), 0u);
+        // What comes of a spare is what the copy asks for.
+        Rings out;
+        ASSERT_TRUE(append_oriented(out, box_points(0, 2, 0, 2), false));
+        EXPECT_THAT(out[0].points, testing::ElementsAre(Point{0, 0}, Point{2, 0}, Point{2, 2}, Point{0, 2}));
+    }).join();
 }
 
 TEST(Rings, Statistics)
