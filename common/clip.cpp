@@ -16,6 +16,8 @@ namespace {
 
 // Holes, and points of a polygon's outer ring, past which holes are placed by an index.
 constexpr std::size_t INDEXED_HOLES = 1024;
+// Points of the rings past which their boxes are measured on several threads.
+constexpr std::size_t MEASURED_POINTS = 65536;
 
 std::uint64_t point_hash(const Point& p)
 {
@@ -269,10 +271,13 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
 
 Rings clip(const Rings& rings, const BBox& box, int jobs, const ClipShortcuts& shortcuts)
 {
-    std::vector<BBox> ring_boxes;
-    ring_boxes.reserve(rings.size());
-    for (const Ring& ring : rings)
-        ring_boxes.push_back(ring_box(ring));
+    std::vector<BBox> ring_boxes(rings.size());
+    // A continent's coast and its thousands of islands are measured on all the workers.
+    std::size_t shares = jobs <= 1 ? 1 : work_shares(static_cast<std::size_t>(vertex_count(rings)), MEASURED_POINTS);
+    parallel_for(shares, static_cast<int>(shares), [&](std::size_t k) {
+        for (std::size_t i = rings.size() * k / shares, end = rings.size() * (k + 1) / shares; i < end; ++i)
+            ring_boxes[i] = ring_box(rings[i]);
+    });
     if (jobs <= 1)
         return clip(rings, ring_boxes, box, shortcuts);
     // Each group clipped on its own, the results joined in the groups' order.
