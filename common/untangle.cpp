@@ -95,8 +95,9 @@ bool gridded(const Edges& edges)
 {
     return edges.size() > FEW_EDGES;
 }
-// Grid entries past which a grid's cells are shared out among the workers.
-constexpr std::size_t SHARE_ENTRIES = 65536;
+// Grid entries (for the nesting, edges) past which the search is shared out
+// among the workers: a coast cut with the rings it meets holds some 60,000.
+constexpr std::size_t SHARE_ENTRIES = 8192;
 
 // Each thread's grid of the edges it last searched, kept for the search after
 // the cut to look only near the cut.
