@@ -10,6 +10,8 @@
 #    -j N: wall time, cells per second, peak memory, checksums of the sources;
 #    then Europe's sources checked by wavecheck, against wavelace writing them.
 # 3. The floors: reading the input once, writing the output's bytes once.
+#    The runs that write gigabytes (section 2 and the floors) count the fastest
+#    of three, as this machine's host hands over memory unevenly.
 # 4. shoreextract against ogr2ogr -spat -clipsrc spat_extent on a GeoPackage of
 #    the whole world, then against ogr2ogr -clipsrc on the box's polygons only;
 #    then shoreextract alone on the boxes of bench/coastal_boxes.txt.
@@ -93,6 +95,29 @@ measure() {
     echo "$user / $runs" | bc -l >"$work/last_user"
 }
 
+# fastest RUNS LABEL COMMAND...: measure RUNS times, and the fastest counts:
+# for a run that writes gigabytes to memory, which this shared machine's host
+# now and then hands over several times slower (the same run after a pause or
+# after another: 0.66 s, 2.05 s, 0.79 s).
+fastest() {
+    local runs=$1 k seconds megabytes user
+    shift
+    rm -f "$work/best"
+    for ((k = 0; k < runs; k++)); do
+        measure "$@" >"$work/fastest.out"
+        read -r seconds <"$work/last"
+        if [ ! -f "$work/best" ] || [ "$(echo "$seconds < $(cut -d' ' -f1 "$work/best")" | bc)" = 1 ]; then
+            echo "$seconds $(cat "$work/last_mb") $(cat "$work/last_user")" >"$work/best"
+            cp "$work/fastest.out" "$work/best.out"
+        fi
+    done
+    read -r seconds megabytes user <"$work/best"
+    echo "$seconds" >"$work/last"
+    echo "$megabytes" >"$work/last_mb"
+    echo "$user" >"$work/last_user"
+    cat "$work/best.out"
+}
+
 echo "== 1. the cores on the samples"
 "$bin/bench/bench_generator" "$tokyo" 139 141 34.5 36.5
 "$bin/bench/bench_generator" "$world" 22 28 36 41
@@ -105,7 +130,7 @@ hemisphere=$work/hemisphere
 mkdir -p "$hemisphere"
 (cd "$hemisphere" && measure "shoreextract world_i.b 0 180 -90 90" "$bin/shoreextract" "$world" 0 180 -90 90)
 for j in 1 "$jobs"; do
-    (cd "$hemisphere" && measure "wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
+    (cd "$hemisphere" && fastest 3 "wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
     figure "eastern hemisphere of \`world_i.b\` (196,608 cells), \`wavelace -j $j\`" "$(last)"
     echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second;" \
         "sources $(cat "$hemisphere"/*.asm | md5sum | cut -c1-16)"
@@ -117,7 +142,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     ram=$(mktemp -d /dev/shm/wavelace-bench.XXXXXX)
     cp "$hemisphere"/level?.gpc "$hemisphere"/levels.box "$ram/"
     for j in 1 8; do
-        (cd "$ram" && measure "on a RAM disk, wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
+        (cd "$ram" && fastest 3 "on a RAM disk, wavelace -j $j 384 0 767 511" "$bin/wavelace" -j "$j" 384 0 767 511)
         printf -v "ram_$j" '%s' "$(cat "$work/last") $(cat "$work/last_user")"
         figure "the same on a RAM disk, \`wavelace -j $j\`" "$(last), $(printf '%.2f' "$(cat "$work/last_user")") s of CPU"
     done
@@ -125,7 +150,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     read -r wall_8 user_8 <<<"$ram_8"
     printf '    -j 8 is %.2f times as fast as -j 1, at %.2f times its CPU time\n' \
         "$(echo "$wall_1 / $wall_8" | bc -l)" "$(echo "$user_8 / $user_1" | bc -l)"
-    (cd "$ram" && rm -f ./*.asm && measure "on a RAM disk, writing the same bytes" \
+    (cd "$ram" && rm -f ./*.asm && fastest 3 "on a RAM disk, writing the same bytes" \
         dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
     figure "writing the same bytes on the RAM disk" "$(last)"
     rm -rf "$ram"
@@ -150,7 +175,7 @@ rm -rf "$europe"
 
 echo "== 3. the floors"
 measure "reading world_i.b once" cat "$world"
-(cd "$hemisphere" && measure "writing the hemisphere's sources' bytes" \
+(cd "$hemisphere" && fastest 3 "writing the hemisphere's sources' bytes" \
     dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
 figure "writing the hemisphere's $((bytes / 1000000)) MB of sources alone" "$(last)"
 rm -f "$hemisphere"/*
