@@ -595,18 +595,27 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
         std::vector<std::uint32_t> met;
         for (std::size_t l = loops * share / shares; l < loops * (share + 1) / shares; ++l) {
             Point q = (edges.from[edges.first[l]] + edges.to[edges.first[l]]) / 2.0;
+            // A point a rounding error from another loop cannot say which side it is on:
+            // from an edge the ray crosses, or from a vertex (the middle of an edge
+            // shorter than a rounding error is no nearer to one side than the other).
+            double reach_x = 1e-12 * (1 + std::fabs(q.x)), reach_y = 1e-12 * (1 + std::fabs(q.y));
+            auto near = [&](const Point& p) {
+                return std::fabs(p.x - q.x) <= reach_x && std::fabs(p.y - q.y) <= reach_y;
+            };
             std::size_t s = strip(q.y);
             met.clear();
             for (std::size_t k = start[s]; k < start[s + 1]; ++k) {
                 std::uint32_t e = members[k];
-                double x;
-                if (edges.loop[e] == l || !crossing_x(edges.from[e], edges.to[e], q.y, x))
+                if (edges.loop[e] == l)
                     continue;
-                // A point a rounding error from another loop cannot say which side it is on.
-                if (std::fabs(x - q.x) <= 1e-12 * (1 + std::fabs(q.x))) {
+                double x;
+                bool crosses = crossing_x(edges.from[e], edges.to[e], q.y, x);
+                if (near(edges.from[e]) || near(edges.to[e]) || (crosses && std::fabs(x - q.x) <= reach_x)) {
                     sure[share] = 0;
                     return;
                 }
+                if (!crosses)
+                    continue;
                 if (x >= q.x)
                     continue;
                 std::uint32_t other = edges.loop[e];

@@ -238,6 +238,22 @@ TEST(Untangle, ALoopWithinARoundingErrorOfAPointIsLeftToGeos)
     EXPECT_EQ(untangled.shape, RingShape::Unsure);
 }
 
+TEST(Untangle, ALoopARoundingErrorFromAnothersVertexIsLeftToGeos)
+{
+    // Cut where it passes a vertex twice, the ring falls into a large triangle
+    // and a thin one inside it, whose first edge is 6e-13 long: that edge's
+    // middle rounds onto the large one's top vertex, where a ray cannot tell
+    // inside from outside (found by fuzz_untangle, which took it for an outer ring).
+    const Points ring = {{139.456787109375, 35.92803955078125},   {6.09375, 35.0390625},
+                         {385.78125, 5.9765625},                   {139.456787109375, 35.92803955078125},
+                         {139.45678710937455, 35.928039550781243}, {139.6875, 35.39520263671875}};
+    Untangling untangled = untangle(ring);
+    if (untangled.shape == RingShape::Untangled) {
+        EXPECT_TRUE(GEOSisValid_r(geos(), make_area(untangled.rings).get()));
+    }
+    EXPECT_EQ(untangled.shape, RingShape::Unsure);
+}
+
 // A smoothed coast: a long wavy ring whose few twists are small.
 TEST(Untangle, LongRingWithFewTwists)
 {
