@@ -14,13 +14,24 @@
 namespace {
 
 // Whether ours, valid, covers what theirs covers, or where they differ what
-// the even-odd test covers.
+// the even-odd test covers. The rings' own edges can run through a piece
+// where they differ (two sides that both repairs part differently): each side
+// is tested on its own, off those edges, where the even-odd test is sure.
 template <typename Inside>
-void expect_agreement(const Geometry& ours, const Geometry& theirs, const BBox& box, Inside even_odd)
+void expect_agreement(const Geometry& ours, const Geometry& theirs, const Rings& rings, const BBox& box,
+                      Inside even_odd)
 {
     if (!ours || GEOSisValid_r(geos(), ours.get()) != 1)
         std::abort();
     Geometry difference = checked(GEOSSymDifference_r(geos(), ours.get(), theirs.get()), "SymDifference");
+    for (const Ring& ring : rings) {
+        Geometry polygon = group_polygon(Rings{{ring.points, false}}, 0, 1);
+        if (!polygon)
+            continue;
+        Geometry edges = checked(GEOSBoundary_r(geos(), polygon.get()), "Boundary");
+        Geometry margin = checked(GEOSBuffer_r(geos(), edges.get(), 1e-7 * (box.east - box.west), 4), "Buffer");
+        difference = checked(GEOSDifference_r(geos(), difference.get(), margin.get()), "Difference");
+    }
     for (int k = 0, n = GEOSGetNumGeometries_r(geos(), difference.get()); k < n; ++k) {
         const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), difference.get(), k);
         if (area_of(piece) <= 1e-9 * (box.east - box.west) * (box.north - box.south))
@@ -66,8 +77,8 @@ void check(const Ring& ring, const BBox& box)
         return;
     }
     // GEOS's repair can go wrong on a ring that runs back along itself.
-    expect_agreement(make_area(untangled.rings), checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid"), box,
-                     [&](double x, double y) { return ring_contains(ring.points, x, y); });
+    expect_agreement(make_area(untangled.rings), checked(GEOSMakeValid_r(geos(), polygon.get()), "MakeValid"),
+                     Rings{ring}, box, [&](double x, double y) { return ring_contains(ring.points, x, y); });
 }
 
 void check_together(const Rings& rings, const BBox& box)
@@ -86,7 +97,7 @@ void check_together(const Rings& rings, const BBox& box)
             parts.push_back(std::move(part));
     if (parts.empty())
         return;
-    expect_agreement(make_area(untangled.rings), pairwise_symmetric_difference(std::move(parts)), box,
+    expect_agreement(make_area(untangled.rings), pairwise_symmetric_difference(std::move(parts)), rings, box,
                      [&](double x, double y) { return inside_rings(rings, x, y); });
 }
 
