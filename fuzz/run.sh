@@ -20,11 +20,13 @@ mkdir -p "$findings"
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer)
 # GEOS is built without frame pointers, so the suppression of the leak GEOS
-# makes inside its rectangle clip needs each allocation unwound the slow way,
-# which made the clip target ten times slower (19 runs a second). It runs with
-# leak detection off instead, and explores; the cell target clips the same way
-# with leak detection on, and the sanitizer suite checks every clip test for
-# leaks.
+# makes inside its rectangle clip needs each allocation unwound the slow way:
+# unwound the fast way, a ring it leaks through a call of its own is listed
+# without the frame the suppression names. The clip target, four times slower
+# so (67 runs a second against 274), runs with leak detection off instead, and
+# explores; the cell target clips the same way with leak detection on, unwound
+# the slow way (8 frames, as fast as 4 the fast way), and the sanitizer suite
+# checks every clip test for leaks.
 pids=()
 targets=(gshhs_reader level_file clip rectangle_clip untangle far_runs cell options source)
 for target in "${targets[@]}"; do
@@ -41,6 +43,7 @@ for target in "${targets[@]}"; do
     if [ "$target" = clip ] || [ "$target" = cell ]; then
         max_len=96
         asan="quarantine_size_mb=16:malloc_context_size=4"
+        [ "$target" = cell ] && asan="quarantine_size_mb=16:malloc_context_size=8:fast_unwind_on_malloc=0"
     fi
     leaks=1
     [ "$target" = clip ] && leaks=0
