@@ -24,15 +24,22 @@ void AsmWriter::add_cell(int u, int v, const BBox& bbox, std::string text)
         spooled_.add(prefix.empty() ? std::move(text) : prefix + text);
         return;
     }
-    std::string start, end;
-    framing_.area_start.append(start, index);
-    framing_.area_end.append(end, index);
-    streamed_->add(std::move(start));
+    // Held back a cell, a text takes the area lines around it into its own
+    // storage: two strings a cell were most of the allocations of the thread
+    // that commits the cells.
+    if (held_) {
+        framing_.area_end.append(*held_, index - 1);
+        framing_.area_start.append(*held_, index);
+        streamed_->add(std::move(*held_));
+    } else {
+        std::string start;
+        framing_.area_start.append(start, index);
+        streamed_->add(std::move(start));
+    }
     // The coastline's empty areas are most of its bytes: written from their one copy.
     if (!prefix.empty())
         streamed_->add_shared(prefix);
-    streamed_->add(std::move(text));
-    streamed_->add(std::move(end));
+    held_ = std::move(text);
 }
 
 void AsmWriter::write(OutputFile& file)
@@ -57,6 +64,11 @@ void AsmWriter::stream_into(std::unique_ptr<OutputFile> file, bool background)
 
 std::unique_ptr<OutputFile> AsmWriter::finish()
 {
+    if (held_) {
+        framing_.area_end.append(*held_, cell_count() - 1);
+        streamed_->add(std::move(*held_));
+        held_.reset();
+    }
     write_tail(streamed_->finish_blocks());
     std::unique_ptr<OutputFile> file = streamed_->close(preamble(header_box()));
     streamed_.reset();

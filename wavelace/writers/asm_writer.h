@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ private:
     std::vector<CellEntry> cells_;
     SpooledBlocks spooled_;
     std::unique_ptr<StreamedBlocks> streamed_; // once stream_into gave the writer its file
+    // The last cell's text, streamed with the next cell: its area's end line and
+    // the next one's start line go in its own storage.
+    std::optional<std::string> held_;
     BBox bounds_;
     BBox requested_area_;
     const Framing& framing_;
