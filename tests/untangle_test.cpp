@@ -207,51 +207,57 @@ TEST(Untangle, TwistedRingsAreUntangled)
     }
 }
 
-// Points a rounding error apart cross so close that a loop of the cut lies
-// within a rounding error of one point; its nesting is in doubt, and GEOS is
-// left to repair the ring (a ring fuzz_untangle found, whose cut GEOS held invalid).
-TEST(Untangle, ALoopWithinARoundingErrorOfAPointIsLeftToGeos)
+// Where a loop of the cut lies within a rounding error of a point, one of its
+// own or another loop's vertex, its nesting is in doubt, and GEOS is left to
+// repair the ring (rings fuzz_untangle found, whose cuts GEOS held invalid).
+TEST(Untangle, LoopsARoundingErrorFromAPointAreLeftToGeos)
 {
-    const Points ring = {
-        {139.62890625, 35.84564208984375}, {139.735107421875, 35.343017578125},
-        {139.588623046875, 35.35125732421875}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
-        {140.137939453125, 35.34576416015625}, {140.072021484375, 35.79620361328125},
-        {139.456787109375, 35.452880859375}, {139.45678710937455, 35.452880859374773},
-        {139.456787109375, 35.92803955078125}, {6.09375, 35.0390625},
-        {6.093749999999547, 35.039062499999744}, {139.471435546875, 35.41168212890625},
-        {139.471435546875, 35.41168212890625}, {139.47143554687645, 35.411682128907493},
-        {139.456787109375, 35.92803955078125}, {139.45678710937455, 35.928039550781243},
-        {139.45678710937455, 35.928039550781243}, {139.6875, 35.34576416015625}};
-    Untangling untangled = untangle(ring);
-    if (untangled.shape == RingShape::Untangled) {
-        EXPECT_TRUE(GEOSisValid_r(geos(), make_area(untangled.rings).get()));
+    struct Case {
+        const char* name;
+        Points ring;
+    };
+    const Case cases[] = {
+        // Points a rounding error apart cross so close that a loop lies within
+        // a rounding error of one point.
+        {"a loop within a rounding error of one point",
+         {{139.62890625, 35.84564208984375}, {139.735107421875, 35.343017578125},
+          {139.588623046875, 35.35125732421875}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.137939453125, 35.34576416015625},
+          {140.137939453125, 35.34576416015625}, {140.072021484375, 35.79620361328125},
+          {139.456787109375, 35.452880859375}, {139.45678710937455, 35.452880859374773},
+          {139.456787109375, 35.92803955078125}, {6.09375, 35.0390625},
+          {6.093749999999547, 35.039062499999744}, {139.471435546875, 35.41168212890625},
+          {139.471435546875, 35.41168212890625}, {139.47143554687645, 35.411682128907493},
+          {139.456787109375, 35.92803955078125}, {139.45678710937455, 35.928039550781243},
+          {139.45678710937455, 35.928039550781243}, {139.6875, 35.34576416015625}}},
+        // Cut where it passes a vertex twice, the ring falls into a large
+        // triangle and a thin one inside it, whose first edge is 6e-13 long:
+        // that edge's middle rounds onto the large one's top vertex, where a
+        // ray cannot tell inside from outside (taken for an outer ring).
+        {"a loop a rounding error from another's vertex",
+         {{139.456787109375, 35.92803955078125},
+          {6.09375, 35.0390625},
+          {385.78125, 5.9765625},
+          {139.456787109375, 35.92803955078125},
+          {139.45678710937455, 35.928039550781243},
+          {139.6875, 35.39520263671875}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Untangling untangled = untangle(c.ring);
+        if (untangled.shape == RingShape::Untangled) {
+            EXPECT_TRUE(GEOSisValid_r(geos(), make_area(untangled.rings).get()));
+        }
+        EXPECT_EQ(untangled.shape, RingShape::Unsure);
     }
-    EXPECT_EQ(untangled.shape, RingShape::Unsure);
-}
-
-TEST(Untangle, ALoopARoundingErrorFromAnothersVertexIsLeftToGeos)
-{
-    // Cut where it passes a vertex twice, the ring falls into a large triangle
-    // and a thin one inside it, whose first edge is 6e-13 long: that edge's
-    // middle rounds onto the large one's top vertex, where a ray cannot tell
-    // inside from outside (found by fuzz_untangle, which took it for an outer ring).
-    const Points ring = {{139.456787109375, 35.92803955078125},   {6.09375, 35.0390625},
-                         {385.78125, 5.9765625},                   {139.456787109375, 35.92803955078125},
-                         {139.45678710937455, 35.928039550781243}, {139.6875, 35.39520263671875}};
-    Untangling untangled = untangle(ring);
-    if (untangled.shape == RingShape::Untangled) {
-        EXPECT_TRUE(GEOSisValid_r(geos(), make_area(untangled.rings).get()));
-    }
-    EXPECT_EQ(untangled.shape, RingShape::Unsure);
 }
 
 // A smoothed coast: a long wavy ring whose few twists are small.
