@@ -598,6 +598,7 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
             // A point a rounding error from another loop cannot say which side it is on:
             // from an edge the ray crosses, or from a vertex (the middle of an edge
             // shorter than a rounding error is no nearer to one side than the other).
+            // A vertex is the start of an edge of its strip, where it is looked at once.
             double reach_x = 1e-12 * (1 + std::fabs(q.x)), reach_y = 1e-12 * (1 + std::fabs(q.y));
             auto near = [&](const Point& p) {
                 return std::fabs(p.x - q.x) <= reach_x && std::fabs(p.y - q.y) <= reach_y;
@@ -610,7 +611,7 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
                     continue;
                 double x;
                 bool crosses = crossing_x(edges.from[e], edges.to[e], q.y, x);
-                if (near(edges.from[e]) || near(edges.to[e]) || (crosses && std::fabs(x - q.x) <= reach_x)) {
+                if (near(edges.from[e]) || (crosses && std::fabs(x - q.x) <= reach_x)) {
                     sure[share] = 0;
                     return;
                 }

@@ -13,6 +13,12 @@
 
 namespace {
 
+// GEOS's polygon of one ring, as it is; null for a ring with no area.
+Geometry polygon_of(const Ring& ring)
+{
+    return group_polygon(Rings{{ring.points, false}}, 0, 1);
+}
+
 // Whether ours, valid, covers what theirs covers, or where they differ what
 // the even-odd test covers. The rings' own edges can run through a piece
 // where they differ (two sides that both repairs part differently): each side
@@ -25,7 +31,7 @@ void expect_agreement(const Geometry& ours, const Geometry& theirs, const Rings&
         std::abort();
     Geometry difference = checked(GEOSSymDifference_r(geos(), ours.get(), theirs.get()), "SymDifference");
     for (const Ring& ring : rings) {
-        Geometry polygon = group_polygon(Rings{{ring.points, false}}, 0, 1);
+        Geometry polygon = polygon_of(ring);
         if (!polygon)
             continue;
         Geometry edges = checked(GEOSBoundary_r(geos(), polygon.get()), "Boundary");
@@ -48,12 +54,6 @@ void expect_agreement(const Geometry& ours, const Geometry& theirs, const Rings&
         if (even_odd(x, y) != (GEOSContains_r(geos(), ours.get(), inside.get()) == 1))
             std::abort();
     }
-}
-
-// GEOS's polygon of one ring, as it is; null for a ring with no area.
-Geometry polygon_of(const Ring& ring)
-{
-    return group_polygon(Rings{{ring.points, false}}, 0, 1);
 }
 
 // GEOS's repair of one ring; null for a ring with no area.
