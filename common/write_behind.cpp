@@ -15,15 +15,34 @@ WriteBehind::~WriteBehind()
 void WriteBehind::append(std::string piece)
 {
     std::size_t bytes = piece.size();
+    if (bytes <= COPIED) {
+        open_text() += piece;
+        batch_.spent.push_back(std::move(piece));
+        extend_text(bytes);
+        return;
+    }
     batch_.owned.push_back(std::move(piece));
-    batch_.pieces.push_back(nullptr);
+    batch_.pieces.push_back({});
     add(bytes);
 }
 
 void WriteBehind::append_shared(const std::string& piece)
 {
-    batch_.pieces.push_back(&piece);
+    batch_.pieces.push_back({&piece});
     add(piece.size());
+}
+
+std::string& WriteBehind::open_text()
+{
+    if (batch_.pieces.empty() || !batch_.pieces.back().text)
+        batch_.pieces.push_back({nullptr, true, batch_.text.size(), 0});
+    return batch_.text;
+}
+
+void WriteBehind::extend_text(std::size_t bytes)
+{
+    batch_.pieces.back().size += bytes;
+    add(bytes);
 }
 
 void WriteBehind::add(std::size_t bytes)
@@ -39,8 +58,14 @@ void WriteBehind::write(const Batch& batch)
     std::vector<std::string_view> views;
     views.reserve(batch.pieces.size());
     std::size_t next_owned = 0;
-    for (const std::string* piece : batch.pieces)
-        views.emplace_back(piece ? *piece : batch.owned[next_owned++]);
+    for (const Piece& piece : batch.pieces) {
+        if (piece.shared)
+            views.emplace_back(*piece.shared);
+        else if (piece.text)
+            views.emplace_back(batch.text.data() + piece.begin, piece.size);
+        else
+            views.emplace_back(batch.owned[next_owned++]);
+    }
     file_.write_at(views, batch.offset);
 }
 
@@ -49,6 +74,10 @@ void WriteBehind::hand_over()
     Batch batch = std::move(batch_);
     batch_ = Batch();
     batch_.offset = end_;
+    // Room for the next batch as this one took, so that it grows in one step.
+    batch_.text.reserve(batch.text.size());
+    batch_.spent.reserve(batch.spent.size());
+    batch_.pieces.reserve(batch.pieces.size());
     if (!thread_.joinable()) {
         write(batch);
         return;

@@ -16,11 +16,14 @@
 // into the file's pages does not hold up the caller. The bytes are those of
 // appending the pieces in order. A write that fails is the file's Failure,
 // thrown by append once it is known and by finish; at most MAX_PENDING bytes
-// wait for the thread.
+// wait for the thread. Short pieces are copied into the batch's own text, so
+// that a source of many small cells is neither a piece nor an allocation each.
 class WriteBehind {
 public:
     static constexpr std::size_t BATCH = 1u << 20;
     static constexpr std::size_t MAX_PENDING = 64u << 20;
+    // Pieces up to this size are copied; longer ones are written from where they are.
+    static constexpr std::size_t COPIED = 4096;
 
     // Takes over the file's end; nothing else writes to it until finish.
     WriteBehind(OutputFile& file, bool background);
@@ -31,18 +34,39 @@ public:
     void append(std::string piece);
     // A piece that lives on until finish, written from where it is.
     void append_shared(const std::string& piece);
+    // Appends what append(text) adds to a string, straight into the batch.
+    template <typename Append>
+    void append_in_place(Append&& append)
+    {
+        std::string& text = open_text();
+        std::size_t before = text.size();
+        append(text);
+        extend_text(text.size() - before);
+    }
     // Writes what is left; the file then goes on after the last piece.
     void finish();
 
 private:
+    struct Piece {
+        // A shared piece; when null, the next owned piece or, with text set,
+        // the batch's text from begin on.
+        const std::string* shared = nullptr;
+        bool text = false;
+        std::size_t begin = 0, size = 0;
+    };
     struct Batch {
         long offset = 0;
+        std::string text;
         std::vector<std::string> owned;
-        // The pieces in order: a shared one, or (when null) the next owned one.
-        std::vector<const std::string*> pieces;
+        // Short pieces, copied into text, are let go with the batch, by the
+        // thread that writes it.
+        std::vector<std::string> spent;
+        std::vector<Piece> pieces;
         std::size_t bytes = 0;
     };
 
+    std::string& open_text();
+    void extend_text(std::size_t bytes);
     void add(std::size_t bytes);
     void write(const Batch& batch);
 

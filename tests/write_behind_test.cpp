@@ -35,8 +35,16 @@ TEST(WriteBehind, WritesTheBytesOfAppendingInOrder)
         OutputFile file("out.txt", "Can't open file");
         file.print("before\n");
         WriteBehind writes(file, background);
-        for (std::string& piece : pieces(background))
-            writes.append(std::move(piece));
+        // Each way in turn: copied or kept by size, shared, appended in place.
+        std::vector<std::string> list = pieces(background);
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            if (k % 4 == 0 || k % 4 == 3)
+                writes.append(std::move(list[k]));
+            else if (k % 4 == 1)
+                writes.append_shared(list[k]);
+            else
+                writes.append_in_place([&](std::string& text) { text += list[k]; });
+        }
         writes.finish();
         file.print("after\n");
         file.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line_template.h"
 #include "output_file.h"
 #include "write_behind.h"
 
@@ -38,6 +39,10 @@ public:
     StreamedBlocks(std::unique_ptr<OutputFile> file, const std::string& preamble, bool background);
 
     void add(std::string text) { writes_->append(std::move(text)); }
+    void add_line(const LineTemplate& line, int value)
+    {
+        writes_->append_in_place([&](std::string& text) { line.append(text, value); });
+    }
     // text lives on until the file is closed.
     void add_shared(const std::string& text) { writes_->append_shared(text); }
     // Writes what is left; the file goes on after the last block.
