@@ -197,7 +197,7 @@ TEST(AsmWriter, AStreamedCoastlineHasTheEmptyAreasOfTheOneWrittenAtTheEnd)
     ScopedWorkDir dir;
     const BBox requested(0.0, 1.40625, -0.3515625, 1.0546875);
     VtpWriter spooled(requested, "sand"), streamed(requested, "sand");
-    streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"), 2);
+    streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"), true);
     for (int i = 0; i < 3; ++i) {
         VtpBlock block;
         if (i != 1)
