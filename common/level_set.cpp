@@ -3,6 +3,7 @@
 #include "clip.h"
 #include "normalize.h"
 #include "failure.h"
+#include "parallel.h"
 
 #include <cstdio>
 
@@ -81,15 +82,23 @@ void LevelSet::print_statistics() const
 
 LevelSet load_levels(const std::string& directory, int jobs)
 {
-    LevelSet loaded;
-    for (int k = 1; k <= LEVELS; ++k) {
+    auto load = [&](int k) {
         std::string path = directory.empty() ? level_file_name(k) : directory + "/" + level_file_name(k);
         Rings rings = read_level_file(path, jobs);
         try {
-            loaded.set_level(k, normalize_even_odd(std::move(rings), jobs));
+            return normalize_even_odd(std::move(rings), jobs);
         } catch (const Failure&) {
             throw Failure("Invalid level file: %s: its rings cannot be repaired\n", path.c_str());
         }
-    }
+    };
+    // Levels 2 to 4 are loaded on a worker while the first is; a failure
+    // still comes in its level's turn.
+    WorkAhead<Rings> ahead(LEVELS - 1, [&](std::size_t i) { return load(static_cast<int>(i) + 2); });
+    LevelSet loaded;
+    ahead.run_beside(jobs, [&] {
+        loaded.set_level(1, load(1));
+        for (int k = 2; k <= LEVELS; ++k)
+            loaded.set_level(k, ahead.take(static_cast<std::size_t>(k - 2)));
+    });
     return loaded;
 }

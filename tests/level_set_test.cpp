@@ -60,6 +60,29 @@ TEST(LevelSet, MissingLevelFileStopsTheLoad)
     EXPECT_EQ(failure_of([] { load_levels(); }), "Can't open file: level2.gpc\n");
 }
 
+TEST(LevelSet, TheFirstLevelThatFailsIsTheOneNamedOnAnyJobs)
+{
+    // The later levels load beside the first: each failure waits for its turn.
+    struct Case {
+        std::vector<const char*> files; // level 1 on, null for a missing one
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"x\n", nullptr, "x\n", "0\n"}, "Invalid level file: level1.gpc"},
+        {{"0\n", nullptr, "x\n", "0\n"}, "Can't open file: level2.gpc"},
+        {{"0\n", "0\n", "0\n", "x\n"}, "Invalid level file: level4.gpc"},
+    };
+    for (const Case& c : cases)
+        for (int jobs : {1, 4}) {
+            SCOPED_TRACE(c.message + std::string(" on jobs ") + std::to_string(jobs));
+            ScopedWorkDir dir;
+            for (std::size_t k = 0; k < c.files.size(); ++k)
+                if (c.files[k])
+                    write_file(level_file_name(static_cast<int>(k) + 1), c.files[k]);
+            EXPECT_THAT(failure_of([&] { load_levels("", jobs); }), testing::StartsWith(c.message));
+        }
+}
+
 TEST(Coverage, LevelFilesWithRingsOutsideTheirFrameAreNamed)
 {
     Points west_of_0 = box_points(-2, -1, 50, 51), east_of_180 = box_points(200, 201, 50, 51);
