@@ -9,8 +9,11 @@
 #include <cstdio>
 #include <climits>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,19 @@ bool names_other_than_regular_file(const std::string& path)
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
+
+// A file system that keeps files in memory clears the pages it allocates,
+// which the writes then fill again: writing a gigabyte there took longer with
+// room made first, where on a disk's file system it took a third less.
+bool keeps_files_in_memory(int fd)
+{
+    struct statfs system {};
+    return fstatfs(fd, &system) != 0 || system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC;
+}
+
+// Room is made ahead of the writes by as much as the file holds, within these.
+constexpr long LEAST_ROOM = 8L << 20;
+constexpr long MOST_ROOM = 64L << 20;
 
 } // namespace
 
@@ -35,6 +51,8 @@ OutputFile::OutputFile(const std::string& path, const char* open_failure) : path
             if (!file_) {
                 ::close(fd);
                 temporary_ = TemporaryFile();
+            } else {
+                makes_room_ = !keeps_files_in_memory(fd);
             }
         }
     }
@@ -132,8 +150,30 @@ void OutputFile::write_at(const std::vector<std::string_view>& pieces, long offs
     }
 }
 
+void OutputFile::make_room(long end)
+{
+    if (!makes_room_ || end <= room_end_)
+        return;
+    long room = end + std::clamp(end, LEAST_ROOM, MOST_ROOM);
+    // Never past the limit on the file's size, whose signal would end the run.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        room = std::min(room, static_cast<long>(std::min<rlim_t>(limit.rlim_cur, LONG_MAX)));
+    // A full disk or a file system without it leaves the writes as they were.
+    if (room <= room_end_ || fallocate(fileno(file_), 0, room_end_, room - room_end_) != 0) {
+        makes_room_ = false;
+        return;
+    }
+    room_end_ = room;
+}
+
 void OutputFile::continue_at(long offset)
 {
+    if (room_end_ > offset) {
+        if (ftruncate(fileno(file_), offset) != 0)
+            write_failed();
+        room_end_ = offset;
+    }
     if (std::fseek(file_, offset, SEEK_SET) != 0)
         write_failed();
 }

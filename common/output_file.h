@@ -36,7 +36,13 @@ public:
     // Writes the pieces one after the other from offset on; may be called from
     // several threads at once for places that do not overlap.
     void write_at(const std::vector<std::string_view>& pieces, long offset);
-    // The stream goes on at offset, after bytes written with write_at.
+    // Before writes with write_at up to end, from one thread at a time: where
+    // the file system allocates room ahead cheaply, room for them and more is
+    // allocated, so that the writes fill blocks already there. Only a speed-up:
+    // where it cannot be had, nothing changes.
+    void make_room(long end);
+    // The stream goes on at offset, after bytes written with write_at; room
+    // made past it is given back.
     void continue_at(long offset);
     // Flushes and closes, checking both.
     void close();
@@ -56,6 +62,8 @@ private:
     std::string path_;
     TemporaryFile temporary_; // none when written directly, or once committed
     std::FILE* file_ = nullptr;
+    bool makes_room_ = false;
+    long room_end_ = 0; // the file's size once make_room has grown it
 };
 
 // Output files that take their final names together, in the order they were

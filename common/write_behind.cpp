@@ -66,6 +66,7 @@ void WriteBehind::write(const Batch& batch)
         else
             views.emplace_back(batch.owned[next_owned++]);
     }
+    file_.make_room(batch.offset + static_cast<long>(batch.bytes));
     file_.write_at(views, batch.offset);
 }
 

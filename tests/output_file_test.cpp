@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -83,4 +84,30 @@ TEST(OutputFile, DevicesAreWrittenDirectly)
     OutputFile null("/dev/null", "Can't open file");
     null.print("x");
     null.commit();
+}
+
+TEST(OutputFile, RoomMadeAheadOfTheWritesIsGivenBack)
+{
+    // Under a limit on the file's size, room is never made past it: its
+    // signal would end the run that the bytes themselves fit.
+    for (rlim_t limit : {RLIM_INFINITY, rlim_t(1) << 20}) {
+        SCOPED_TRACE(limit);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit lowered = before;
+        lowered.rlim_cur = std::min(limit, before.rlim_max);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        ScopedWorkDir dir;
+        OutputFile file("out.txt", "Can't open file");
+        file.print("head\n");
+        long end = file.flushed_end();
+        std::string body(300000, 'b');
+        file.make_room(end + static_cast<long>(body.size()));
+        file.write_at({body}, end);
+        file.continue_at(end + static_cast<long>(body.size()));
+        file.print("tail\n");
+        file.commit();
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_TRUE(read_file("out.txt") == "head\n" + body + "tail\n");
+    }
 }
