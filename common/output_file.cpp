@@ -12,6 +12,7 @@
 #include <linux/magic.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -36,6 +37,8 @@ bool keeps_files_in_memory(int fd)
 // Room is made ahead of the writes by as much as the file holds, within these.
 constexpr long LEAST_ROOM = 8L << 20;
 constexpr long MOST_ROOM = 64L << 20;
+// Room is made while the disk has this many times as much free.
+constexpr double AMPLE_SPACE = 16;
 
 } // namespace
 
@@ -159,8 +162,14 @@ void OutputFile::make_room(long end)
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         room = std::min(room, static_cast<long>(std::min<rlim_t>(limit.rlim_cur, LONG_MAX)));
-    // A full disk or a file system without it leaves the writes as they were.
-    if (room <= room_end_ || fallocate(fileno(file_), 0, room_end_, room - room_end_) != 0) {
+    // Only on a disk with ample space, so that the room held for a while never
+    // fails another file's writes; a full disk or a file system without it
+    // leaves the writes as they were.
+    struct statvfs system {};
+    if (room <= room_end_ || fstatvfs(fileno(file_), &system) != 0 ||
+        static_cast<double>(system.f_bavail) * static_cast<double>(system.f_frsize) <
+            AMPLE_SPACE * static_cast<double>(room - room_end_) ||
+        fallocate(fileno(file_), 0, room_end_, room - room_end_) != 0) {
         makes_room_ = false;
         return;
     }
