@@ -15,7 +15,7 @@ namespace {
 // Cells are handed out in runs along a row, so that the workers meet at the
 // window's lock once per run rather than once per cell: open-sea cells take
 // microseconds.
-constexpr int RUN = 32;
+constexpr int RUN = 128;
 
 class RectangleWalk {
 public:
@@ -189,7 +189,7 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
     }
 
     // Enough runs ahead that a slow coastal run does not leave the others idle.
-    InFlightCells window(4 * jobs, walk.run_count());
+    InFlightCells window(2 * jobs, walk.run_count());
     // A worker that finds the window full clips a row ahead of it instead of
     // waiting: at full resolution a row's clip takes longer than its cells.
     std::atomic<int> prefetched{0};
