@@ -171,25 +171,28 @@ TEST(AsmWriter, AStreamedSourceIsTheSourceWrittenAtTheEnd)
         {"another bound, as long", {BBox(0.0, 0.46875, -0.3515625, 0.0)}},
         {"another bound, shorter", {BBox(0.0, 1.40625, 0.0, 1.0546875)}},
         {"no cell", {}},
+        // The index formatted in more than one round of pieces on the jobs.
+        {"many cells", std::vector<BBox>(5000, BBox(0.0, 0.46875, -0.3515625, 0.0))},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScopedWorkDir dir;
-        LwmWriter spooled(requested), streamed(requested);
-        streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"));
-        for (std::size_t i = 0; i < c.cells.size(); ++i) {
-            LwmBlock block;
-            block.fill(1, 0, static_cast<int>(i), 3);
-            std::string text = block.release();
-            spooled.add_cell(400 + static_cast<int>(i), 255, c.cells[i], text);
-            streamed.add_cell(400 + static_cast<int>(i), 255, c.cells[i], text);
+    for (const Case& c : cases)
+        for (int jobs : {1, 3}) {
+            SCOPED_TRACE(c.name + std::string(" on jobs ") + std::to_string(jobs));
+            ScopedWorkDir dir;
+            LwmWriter spooled(requested), streamed(requested);
+            streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"), jobs);
+            for (std::size_t i = 0; i < c.cells.size(); ++i) {
+                LwmBlock block;
+                block.fill(1, 0, static_cast<int>(i % 32), 3);
+                std::string text = block.release();
+                spooled.add_cell(400 + static_cast<int>(i), 255, c.cells[i], text);
+                streamed.add_cell(400 + static_cast<int>(i), 255, c.cells[i], text);
+            }
+            OutputFile file("spooled.asm", "Can't create file");
+            spooled.write(file);
+            file.commit();
+            streamed.finish()->commit();
+            EXPECT_TRUE(read_file("streamed.asm") == read_file("spooled.asm"));
         }
-        OutputFile file("spooled.asm", "Can't create file");
-        spooled.write(file);
-        file.commit();
-        streamed.finish()->commit();
-        EXPECT_EQ(read_file("streamed.asm"), read_file("spooled.asm"));
-    }
 }
 
 TEST(AsmWriter, AStreamedCoastlineHasTheEmptyAreasOfTheOneWrittenAtTheEnd)
@@ -197,7 +200,7 @@ TEST(AsmWriter, AStreamedCoastlineHasTheEmptyAreasOfTheOneWrittenAtTheEnd)
     ScopedWorkDir dir;
     const BBox requested(0.0, 1.40625, -0.3515625, 1.0546875);
     VtpWriter spooled(requested, "sand"), streamed(requested, "sand");
-    streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"), true);
+    streamed.stream_into(std::make_unique<OutputFile>("streamed.asm", "Can't create file"), 2);
     for (int i = 0; i < 3; ++i) {
         VtpBlock block;
         if (i != 1)

@@ -30,11 +30,10 @@ OutputFiles::OutputFiles(const GeneratorOptions& options, const CellRectangle& c
         return;
     // Copying gigabytes into the files' pages would hold up the thread that
     // commits the cells in order: with several jobs, each file has a thread.
-    bool background = options_.jobs > 1;
     if (auto lwm = stream_file(rectangle_source_name(SourceKind::Lwm, cells)))
-        lwm_->stream_into(std::move(lwm), background);
+        lwm_->stream_into(std::move(lwm), options_.jobs);
     if (auto vtp = stream_file(rectangle_source_name(SourceKind::Vtp, cells)))
-        vtp_->stream_into(std::move(vtp), background);
+        vtp_->stream_into(std::move(vtp), options_.jobs);
 }
 
 void OutputFiles::write_source(AsmWriter& writer, const std::string& name)

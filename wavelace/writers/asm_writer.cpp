@@ -1,6 +1,9 @@
 #include "asm_writer.h"
 
 #include "failure.h"
+#include "parallel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +48,13 @@ void AsmWriter::write(OutputFile& file)
         spooled_.write_block(file, static_cast<std::size_t>(i));
         file.write(end.data(), end.size());
     }
-    write_tail([&](const std::string& piece) { file.write(piece.data(), piece.size()); });
+    write_tail(1, [&](const std::string& piece) { file.write(piece.data(), piece.size()); });
 }
 
-void AsmWriter::stream_into(std::unique_ptr<OutputFile> file, bool background)
+void AsmWriter::stream_into(std::unique_ptr<OutputFile> file, int jobs)
 {
-    streamed_ = std::make_unique<StreamedBlocks>(std::move(file), preamble(requested_area_), background);
+    jobs_ = jobs;
+    streamed_ = std::make_unique<StreamedBlocks>(std::move(file), preamble(requested_area_), jobs > 1);
 }
 
 std::unique_ptr<OutputFile> AsmWriter::finish()
@@ -58,7 +62,7 @@ std::unique_ptr<OutputFile> AsmWriter::finish()
     if (cell_count() > 0)
         streamed_->add_line(framing_.area_end, cell_count() - 1);
     // Behind the cells, so that it is formatted while they are still being written.
-    write_tail([&](std::string piece) { streamed_->add(std::move(piece)); });
+    write_tail(jobs_, [&](std::string piece) { streamed_->add(std::move(piece)); });
     streamed_->finish_blocks();
     std::unique_ptr<OutputFile> file = streamed_->close(preamble(header_box()));
     streamed_.reset();
@@ -77,27 +81,35 @@ std::string AsmWriter::preamble(const BBox& box) const
     return text;
 }
 
-void AsmWriter::write_tail(const std::function<void(std::string)>& put) const
+void AsmWriter::write_tail(int jobs, const std::function<void(std::string)>& put) const
 {
-    // The index of a large rectangle runs to tens of megabytes: handed on a piece at a time.
-    constexpr std::size_t PIECE = 1 << 20;
-    std::string text = framing_.data_end + '\n';
-    add_lines(text, framing_.index_start);
-    framing_.index_header.append(text, cell_count());
-    add_lines(text, framing_.index_data);
-    for (int i = 0; i < cell_count(); ++i) {
-        int u = cells_[i].u, v = cells_[i].v;
-        framing_.cell_id.append(text, u, v, u, v);
-        framing_.index_entry.append(text, u, v, i, i);
-        text += '\n';
-        if (text.size() >= PIECE) {
-            put(std::move(text));
-            text = std::string();
-        }
+    constexpr std::size_t CELLS_PER_PIECE = 1024;
+    std::string head = framing_.data_end + '\n';
+    add_lines(head, framing_.index_start);
+    framing_.index_header.append(head, cell_count());
+    add_lines(head, framing_.index_data);
+    put(std::move(head));
+    // A round of pieces at a time, one a job, so that the text held stays a round.
+    std::size_t cells = cells_.size(), round = static_cast<std::size_t>(std::max(jobs, 1));
+    for (std::size_t first = 0; first < cells; first += round * CELLS_PER_PIECE) {
+        std::vector<std::string> pieces(round);
+        parallel_for(round, jobs, [&](std::size_t k) {
+            std::size_t begin = std::min(cells, first + k * CELLS_PER_PIECE);
+            std::size_t end = std::min(cells, begin + CELLS_PER_PIECE);
+            for (std::size_t i = begin; i < end; ++i) {
+                int u = cells_[i].u, v = cells_[i].v;
+                framing_.cell_id.append(pieces[k], u, v, u, v);
+                framing_.index_entry.append(pieces[k], u, v, static_cast<int>(i), static_cast<int>(i));
+                pieces[k] += '\n';
+            }
+        });
+        for (std::string& piece : pieces)
+            put(std::move(piece));
     }
+    std::string closing;
     for (const std::string& line : framing_.closing) {
-        text += line == TEXTURE_NAME_LINE ? TEXTURE_NAME_START + texture_name_ + TEXTURE_NAME_END : line;
-        text += '\n';
+        closing += line == TEXTURE_NAME_LINE ? TEXTURE_NAME_START + texture_name_ + TEXTURE_NAME_END : line;
+        closing += '\n';
     }
-    put(std::move(text));
+    put(std::move(closing));
 }

@@ -54,8 +54,8 @@ public:
     void write(OutputFile& file);
 
     // Before the first cell: blocks go into file as they come, written by a
-    // thread of their own when background is set.
-    void stream_into(std::unique_ptr<OutputFile> file, bool background = false);
+    // thread of their own with more than one job.
+    void stream_into(std::unique_ptr<OutputFile> file, int jobs = 1);
     // Completes the streamed source and hands its file back, closed.
     std::unique_ptr<OutputFile> finish();
     bool streaming() const { return streamed_ != nullptr; }
@@ -78,13 +78,15 @@ private:
 
     // The source's text up to its first data area, its header enclosing box.
     std::string preamble(const BBox& box) const;
-    // Hands put the source's text after its data areas, in order.
-    void write_tail(const std::function<void(std::string)>& put) const;
+    // Hands put the source's text after its data areas in order, in pieces
+    // formatted on the jobs: the index of a large rectangle runs to tens of megabytes.
+    void write_tail(int jobs, const std::function<void(std::string)>& put) const;
     const BBox& header_box() const { return cells_.empty() ? requested_area_ : bounds_; }
 
     std::vector<CellEntry> cells_;
     SpooledBlocks spooled_;
     std::unique_ptr<StreamedBlocks> streamed_; // once stream_into gave the writer its file
+    int jobs_ = 1;
     BBox bounds_;
     BBox requested_area_;
     const Framing& framing_;
