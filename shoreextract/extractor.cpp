@@ -357,11 +357,12 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
 {
     SourceKind kind = source_kind(datafile);
     refuse_options_of_the_other_kind(kind, options);
-    // A GSHHS file's repair allocates on every worker and frees it all; two
+    // A GSHHS file's repair allocates on every worker and frees it all; eight
     // arenas keep what the workers freed from staying resident beside the
-    // next stage, at the same speed. A vector source reads slower with two.
+    // next stage, where two made the workers wait for each other's
+    // allocations. A vector source reads slower with fewer than one a worker.
     if (kind == SourceKind::Gshhs)
-        share_arenas(2);
+        share_arenas(8);
     RingPreparation preparation;
     preparation.smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     preparation.near = BBox(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
