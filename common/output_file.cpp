@@ -25,13 +25,14 @@ bool names_other_than_regular_file(const std::string& path)
     return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
-// A file system that keeps files in memory clears the pages it allocates,
-// which the writes then fill again: writing a gigabyte there took longer with
-// room made first, where on a disk's file system it took a third less.
-bool keeps_files_in_memory(int fd)
+// Whether room made ahead of the writes speeds them up: not on a file system
+// that keeps files in memory, which clears the pages it allocates for the
+// writes to fill again (writing a gigabyte there took longer with room made
+// first, where on a disk's file system it took a third less).
+bool room_ahead_pays(int fd)
 {
     struct statfs system {};
-    return fstatfs(fd, &system) != 0 || system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC;
+    return fstatfs(fd, &system) == 0 && system.f_type != TMPFS_MAGIC && system.f_type != RAMFS_MAGIC;
 }
 
 // Room is made ahead of the writes by as much as the file holds, within these.
@@ -55,7 +56,7 @@ OutputFile::OutputFile(const std::string& path, const char* open_failure) : path
                 ::close(fd);
                 temporary_ = TemporaryFile();
             } else {
-                makes_room_ = !keeps_files_in_memory(fd);
+                makes_room_ = room_ahead_pays(fd);
             }
         }
     }
