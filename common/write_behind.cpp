@@ -17,7 +17,6 @@ void WriteBehind::append(std::string piece)
     std::size_t bytes = piece.size();
     if (bytes <= COPIED) {
         open_text() += piece;
-        batch_.spent.push_back(std::move(piece));
         extend_text(bytes);
         return;
     }
@@ -77,7 +76,6 @@ void WriteBehind::hand_over()
     batch_.offset = end_;
     // Room for the next batch as this one took, so that it grows in one step.
     batch_.text.reserve(batch.text.size());
-    batch_.spent.reserve(batch.spent.size());
     batch_.pieces.reserve(batch.pieces.size());
     if (!thread_.joinable()) {
         write(batch);

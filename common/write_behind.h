@@ -58,9 +58,6 @@ private:
         long offset = 0;
         std::string text;
         std::vector<std::string> owned;
-        // Short pieces, copied into text, are let go with the batch, by the
-        // thread that writes it.
-        std::vector<std::string> spent;
         std::vector<Piece> pieces;
         std::size_t bytes = 0;
     };
