@@ -396,114 +396,160 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
                       std::vector<LoopEdge>& loop_edges)
 {
     std::size_t n = ring.size();
-    // The stops along the rings: their vertices and, on each edge, its crossings in order.
+    if (crossings.size() >= INT32_MAX || n + 2 * crossings.size() >= UINT32_MAX)
+        return false;
+    // The stops along the rings are their vertices and, on each edge, its
+    // crossings in order. A continent's coast has hundreds of thousands of
+    // vertices and a few crossings: the stops are walked a run at a time, the
+    // vertices up to a crossing's stop (or the ring's end) and that stop.
     struct Stop {
         std::uint32_t edge;
+        std::int32_t crossing; // -1 for a vertex
         double along;
-        std::int64_t crossing; // -1 for a vertex
     };
-    std::vector<std::int64_t> vertex_meeting(n, -1);
+    std::vector<Stop> crossed_stops;
+    // A vertex two crossings start is the last one's.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> at_vertices;
     for (std::size_t c = 0; c < crossings.size(); ++c)
         if (crossings[c].at_vertex)
-            vertex_meeting[crossings[c].edge[0]] = vertex_meeting[crossings[c].edge[1]] = static_cast<std::int64_t>(c);
-    // The crossings in order along the ring, then merged with its vertices,
-    // which are in order already: each vertex before the crossings of its edge.
-    std::vector<Stop> on_edges;
+            for (int side = 0; side < 2; ++side)
+                at_vertices.emplace_back(crossings[c].edge[side], static_cast<std::int32_t>(c));
+    std::sort(at_vertices.begin(), at_vertices.end());
+    for (std::size_t k = 0; k < at_vertices.size(); ++k)
+        if (k + 1 == at_vertices.size() || at_vertices[k + 1].first != at_vertices[k].first)
+            crossed_stops.push_back({at_vertices[k].first, at_vertices[k].second, 0.0});
+    std::size_t vertex_stops = crossed_stops.size();
     for (std::size_t c = 0; c < crossings.size(); ++c)
         if (!crossings[c].at_vertex)
             for (int side = 0; side < 2; ++side)
-                on_edges.push_back({crossings[c].edge[side], crossings[c].along[side], static_cast<std::int64_t>(c)});
-    std::sort(on_edges.begin(), on_edges.end(), [](const Stop& x, const Stop& y) {
-        return x.edge != y.edge ? x.edge < y.edge : x.along < y.along;
-    });
-    std::vector<Stop> stops;
-    stops.reserve(n + on_edges.size());
-    std::vector<std::size_t> next;
-    next.reserve(n + on_edges.size());
-    for (std::size_t l = 0, k = 0; l + 1 < ring.first.size(); ++l) {
-        std::size_t first_stop = stops.size();
-        for (std::size_t i = ring.first[l]; i < ring.first[l + 1]; ++i) {
-            stops.push_back({static_cast<std::uint32_t>(i), 0.0, vertex_meeting[i]});
-            for (; k < on_edges.size() && on_edges[k].edge == i; ++k)
-                stops.push_back(on_edges[k]);
-        }
-        for (std::size_t s = first_stop; s < stops.size(); ++s)
-            next.push_back(s + 1 < stops.size() ? s + 1 : first_stop);
-    }
-    std::size_t m = stops.size();
-    std::vector<std::size_t> seen(crossings.size(), m);
-    for (std::size_t s = 1; s < m; ++s)
-        if (stops[s].edge == stops[s - 1].edge && stops[s].along == stops[s - 1].along)
+                crossed_stops.push_back({crossings[c].edge[side], static_cast<std::int32_t>(c), crossings[c].along[side]});
+    // Each vertex before the crossings of its edge, which are in order along it.
+    std::sort(crossed_stops.begin() + static_cast<std::ptrdiff_t>(vertex_stops), crossed_stops.end(),
+              [](const Stop& x, const Stop& y) { return x.edge != y.edge ? x.edge < y.edge : x.along < y.along; });
+    for (std::size_t k = vertex_stops; k < crossed_stops.size(); ++k)
+        if (crossed_stops[k].along == 0 ||
+            (k > vertex_stops && crossed_stops[k].edge == crossed_stops[k - 1].edge &&
+             crossed_stops[k].along == crossed_stops[k - 1].along))
             return false; // two crossings at one place of an edge
-    for (std::size_t s = 0; s < m; ++s) {
-        if (stops[s].crossing < 0)
-            continue;
-        std::size_t c = static_cast<std::size_t>(stops[s].crossing);
-        if (seen[c] == m)
-            seen[c] = s;
-        else if (crossings[c].swap)
-            std::swap(next[s], next[seen[c]]);
+    std::inplace_merge(crossed_stops.begin(), crossed_stops.begin() + static_cast<std::ptrdiff_t>(vertex_stops),
+                       crossed_stops.end(), [](const Stop& x, const Stop& y) { return x.edge < y.edge; });
+
+    // A run: the vertices [first, end) and then, unless it ends its ring, a crossing's stop.
+    struct Run {
+        std::uint32_t first, end;
+        Stop last;
+        std::uint32_t next; // the run that follows it
+    };
+    constexpr Stop NO_STOP{0, -1, -1.0};
+    std::vector<Run> runs;
+    runs.reserve(crossed_stops.size() + ring.first.size());
+    for (std::size_t l = 0, k = 0; l + 1 < ring.first.size(); ++l) {
+        std::uint32_t from = ring.first[l], end = ring.first[l + 1];
+        auto first_run = static_cast<std::uint32_t>(runs.size());
+        for (; k < crossed_stops.size() && crossed_stops[k].edge < end; ++k) {
+            const Stop& stop = crossed_stops[k];
+            // A vertex's own stop ends the run before it; a crossing on its edge, the run through it.
+            std::uint32_t through = stop.along > 0 ? stop.edge + 1 : stop.edge;
+            runs.push_back({from, through, stop, 0});
+            from = stop.along > 0 ? through : stop.edge + 1;
+        }
+        if (from < end || runs.size() == first_run)
+            runs.push_back({from, end, NO_STOP, 0});
+        for (std::size_t r = first_run; r < runs.size(); ++r)
+            runs[r].next = static_cast<std::uint32_t>(r + 1 < runs.size() ? r + 1 : first_run);
     }
+    // Where a crossing's strands swap, the runs its two stops end swap what follows them.
+    std::vector<std::uint32_t> seen(crossings.size(), UINT32_MAX);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].last.crossing < 0)
+            continue;
+        auto c = static_cast<std::size_t>(runs[r].last.crossing);
+        if (seen[c] == UINT32_MAX)
+            seen[c] = static_cast<std::uint32_t>(r);
+        else if (crossings[c].swap)
+            std::swap(runs[r].next, runs[seen[c]].next);
+    }
+    auto vertex = [](std::uint32_t v) { return Stop{v, -1, 0.0}; };
     auto point_of = [&](const Stop& stop) {
         return stop.crossing < 0 ? ring.from[stop.edge] : crossings[static_cast<std::size_t>(stop.crossing)].point;
     };
-
-    std::vector<unsigned char> visited(m, 0);
-    loop_edges.reserve(loop_edges.size() + m);
-    std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop edge a crossing first started
-    std::vector<std::size_t> open(crossings.size(), SIZE_MAX);     // its place on the stack
-    std::vector<std::size_t> stack;
     // The ring's edge that runs into a stop: a vertex's is the edge before it.
-    auto into = [&](std::size_t s) {
-        const Stop& stop = stops[s];
-        return stop.along > 0 ? stop.edge : ring.before(stop.edge);
+    auto into = [&](const Stop& stop) { return stop.along > 0 ? stop.edge : ring.before(stop.edge); };
+    auto crossed = [](const Stop& stop) { return stop.crossing >= 0; };
+
+    std::vector<unsigned char> visited(runs.size(), 0);
+    loop_edges.reserve(loop_edges.size() + n + crossed_stops.size());
+    std::vector<std::uint32_t> holder(crossings.size(), UINT32_MAX); // the loop edge a crossing first started
+    std::vector<std::uint32_t> open(crossings.size(), UINT32_MAX);   // its place on the stack
+    // The stack of a loop's stops: runs of vertices [first, end), or a crossing's stop alone.
+    struct Piece {
+        std::uint32_t first, end;
+        Stop stop;
     };
-    auto crossed = [&](std::size_t s) { return stops[s].crossing >= 0; };
+    std::vector<Piece> stack;
+    auto first_of = [&](const Piece& piece) { return piece.first < piece.end ? vertex(piece.first) : piece.stop; };
     // arrival: the stop through which the loop comes back to its first point.
-    auto close_loop = [&](std::size_t from, std::size_t arrival) {
+    auto close_loop = [&](std::size_t from, const Stop& arrival) {
+        std::size_t points = 0;
+        for (std::size_t k = from; k < stack.size(); ++k)
+            points += stack[k].first < stack[k].end ? stack[k].end - stack[k].first : 1;
         loops.emplace_back();
-        loops.back().reserve(stack.size() - from);
+        std::vector<Point>& loop = loops.back();
+        loop.reserve(points);
+        Stop opening = first_of(stack[from]);
         for (std::size_t k = from; k < stack.size(); ++k) {
+            const Piece& piece = stack[k];
             bool last = k + 1 == stack.size();
-            loop_edges.push_back({into(last ? arrival : stack[k + 1]),
-                                  crossed(stack[k]) || crossed(last ? stack[from] : stack[k + 1])});
-            const Stop& stop = stops[stack[k]];
-            loops.back().push_back(point_of(stop));
-            if (stop.crossing >= 0) {
-                std::size_t c = static_cast<std::size_t>(stop.crossing);
-                auto edge = static_cast<std::uint32_t>(loop_edges.size() - 1);
-                if (holder[c] == UINT32_MAX)
-                    holder[c] = edge;
-                else
-                    touches.emplace_back(holder[c], edge);
-                if (k > from)
-                    open[c] = SIZE_MAX;
+            Stop following = last ? arrival : first_of(stack[k + 1]);
+            bool closes_at = crossed(last ? opening : following);
+            if (piece.first < piece.end) {
+                // Within a run each vertex runs into the next by its own edge.
+                for (std::uint32_t v = piece.first; v + 1 < piece.end; ++v)
+                    loop_edges.push_back({v, false});
+                loop.insert(loop.end(), ring.from.begin() + piece.first, ring.from.begin() + piece.end);
+                loop_edges.push_back({into(following), closes_at});
+                continue;
             }
+            const Stop& stop = piece.stop;
+            loop_edges.push_back({into(following), true});
+            loop.push_back(point_of(stop));
+            auto c = static_cast<std::size_t>(stop.crossing);
+            auto edge = static_cast<std::uint32_t>(loop_edges.size() - 1);
+            if (holder[c] == UINT32_MAX)
+                holder[c] = edge;
+            else
+                touches.emplace_back(holder[c], edge);
+            if (k > from)
+                open[c] = UINT32_MAX;
         }
     };
-    for (std::size_t start = 0; start < m; ++start) {
+    for (std::size_t start = 0; start < runs.size(); ++start) {
         if (visited[start])
             continue;
         stack.clear();
-        for (std::size_t s = start; !visited[s]; s = next[s]) {
-            visited[s] = 1;
-            std::int64_t crossing = stops[s].crossing;
-            if (crossing >= 0 && open[static_cast<std::size_t>(crossing)] != SIZE_MAX) {
+        for (std::size_t r = start; !visited[r]; r = runs[r].next) {
+            visited[r] = 1;
+            const Run& run = runs[r];
+            if (run.first < run.end)
+                stack.push_back({run.first, run.end, NO_STOP});
+            if (run.last.crossing < 0)
+                continue;
+            auto c = static_cast<std::size_t>(run.last.crossing);
+            if (open[c] != UINT32_MAX) {
                 // Back at a crossing of this loop: what lies between is a loop of its own.
-                std::size_t at = open[static_cast<std::size_t>(crossing)];
-                close_loop(at, s);
+                std::size_t at = open[c];
+                close_loop(at, run.last);
                 stack.resize(at + 1);
-                open[static_cast<std::size_t>(crossing)] = SIZE_MAX;
+                open[c] = UINT32_MAX;
                 continue;
             }
-            if (crossing >= 0)
-                open[static_cast<std::size_t>(crossing)] = stack.size();
-            stack.push_back(s);
+            open[c] = static_cast<std::uint32_t>(stack.size());
+            stack.push_back({0, 0, run.last});
         }
-        close_loop(0, start);
-        for (std::size_t s : stack)
-            if (stops[s].crossing >= 0)
-                open[static_cast<std::size_t>(stops[s].crossing)] = SIZE_MAX;
+        close_loop(0, runs[start].first < runs[start].end ? vertex(runs[start].first) : runs[start].last);
+        for (const Piece& piece : stack)
+            if (piece.first >= piece.end)
+                open[static_cast<std::size_t>(piece.stop.crossing)] = UINT32_MAX;
     }
     for (const std::vector<Point>& loop : loops)
         if (loop.size() < 3)
