@@ -396,6 +396,7 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
                       std::vector<LoopEdge>& loop_edges)
 {
     std::size_t n = ring.size();
+    // Stops are counted in 32 bits.
     if (crossings.size() >= INT32_MAX || n + 2 * crossings.size() >= UINT32_MAX)
         return false;
     // The stops along the rings are their vertices and, on each edge, its
@@ -422,7 +423,8 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
     for (std::size_t c = 0; c < crossings.size(); ++c)
         if (!crossings[c].at_vertex)
             for (int side = 0; side < 2; ++side)
-                crossed_stops.push_back({crossings[c].edge[side], static_cast<std::int32_t>(c), crossings[c].along[side]});
+                crossed_stops.push_back(
+                    {crossings[c].edge[side], static_cast<std::int32_t>(c), crossings[c].along[side]});
     // Each vertex before the crossings of its edge, which are in order along it.
     std::sort(crossed_stops.begin() + static_cast<std::ptrdiff_t>(vertex_stops), crossed_stops.end(),
               [](const Stop& x, const Stop& y) { return x.edge != y.edge ? x.edge < y.edge : x.along < y.along; });
@@ -434,7 +436,7 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
     std::inplace_merge(crossed_stops.begin(), crossed_stops.begin() + static_cast<std::ptrdiff_t>(vertex_stops),
                        crossed_stops.end(), [](const Stop& x, const Stop& y) { return x.edge < y.edge; });
 
-    // A run: the vertices [first, end) and then, unless it ends its ring, a crossing's stop.
+    // A run: the vertices [first, end), then a crossing's stop or, where the ring ends first, none.
     struct Run {
         std::uint32_t first, end;
         Stop last;
