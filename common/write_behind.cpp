@@ -16,8 +16,7 @@ void WriteBehind::append(std::string piece)
 {
     std::size_t bytes = piece.size();
     if (bytes <= COPIED) {
-        open_text() += piece;
-        extend_text(bytes);
+        append_in_place([&](std::string& text) { text += piece; });
         return;
     }
     batch_.owned.push_back(std::move(piece));
