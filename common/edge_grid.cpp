@@ -10,6 +10,8 @@ namespace {
 
 // Grid entries a worker enters at the least, when a grid's edges are shared out.
 constexpr std::size_t SHARE_ENTRIES = 65536;
+// Edges a worker measures at the least, when a grid's edges are shared out.
+constexpr std::size_t MEASURED_EDGES = 65536;
 // Entries of a row from which it is sorted by its columns' bytes.
 constexpr std::size_t RADIX_ENTRIES = 32;
 
@@ -21,17 +23,38 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
     entries_.clear();
     if (n == 0)
         return false;
-    double west = from[0].x, east = west, south = from[0].y, north = south, reach = 0;
     std::vector<double>& extents = extents_;
     extents.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point &a = from[i], &b = to[i];
-        west = std::min(west, a.x);
-        east = std::max(east, a.x);
-        south = std::min(south, a.y);
-        north = std::max(north, a.y);
-        extents[i] = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-        reach += extents[i];
+    // Measured a share a worker: the extremes and the edges' reach.
+    struct Measure {
+        double west, east, south, north, reach = 0;
+    };
+    std::size_t measurers = work_shares(n, MEASURED_EDGES);
+    std::vector<Measure> measures(measurers, {from[0].x, from[0].x, from[0].y, from[0].y});
+    auto measure = [&](std::size_t k) {
+        Measure& m = measures[k];
+        for (std::size_t i = n * k / measurers, end = n * (k + 1) / measurers; i < end; ++i) {
+            const Point &a = from[i], &b = to[i];
+            m.west = std::min(m.west, a.x);
+            m.east = std::max(m.east, a.x);
+            m.south = std::min(m.south, a.y);
+            m.north = std::max(m.north, a.y);
+            extents[i] = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+            m.reach += extents[i];
+        }
+    };
+    if (measurers == 1)
+        measure(0);
+    else
+        parallel_for(measurers, static_cast<int>(measurers), measure);
+    double west = measures[0].west, east = measures[0].east, south = measures[0].south, north = measures[0].north;
+    double reach = 0;
+    for (const Measure& m : measures) {
+        west = std::min(west, m.west);
+        east = std::max(east, m.east);
+        south = std::min(south, m.south);
+        north = std::max(north, m.north);
+        reach += m.reach;
     }
     std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(n / 2), extents.end());
     double span = std::max(east - west, north - south);
@@ -161,8 +184,15 @@ void EdgeGrid::cells_of(const Point& a, const Point& b, std::vector<std::uint64_
 
 void EdgeGrid::renumber(const std::vector<std::uint32_t>& to)
 {
-    for (Entry& entry : entries_)
-        entry.edge = to[entry.edge];
+    std::size_t n = entries_.size(), shares = work_shares(n, SHARE_ENTRIES);
+    auto renumber_share = [&](std::size_t k) {
+        for (std::size_t i = n * k / shares, end = n * (k + 1) / shares; i < end; ++i)
+            entries_[i].edge = to[entries_[i].edge];
+    };
+    if (shares == 1)
+        renumber_share(0);
+    else
+        parallel_for(shares, static_cast<int>(shares), renumber_share);
 }
 
 std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const

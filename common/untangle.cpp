@@ -2,6 +2,7 @@
 
 #include "edge_grid.h"
 #include "parallel.h"
+#include "row_placement.h"
 #include "segments.h"
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 #include <numeric>
 
 namespace {
+
+// Edges past which a set's edges are copied on several threads.
+constexpr std::size_t COPIED_EDGES = 65536;
+// Points of a loop past which it is checked on several threads.
+constexpr std::size_t CHECKED_POINTS = 65536;
 
 // The edges of a set of closed loops, loop by loop.
 struct Edges {
@@ -26,29 +32,41 @@ struct Edges {
         assign(list);
     }
 
-    // Refills the edges, keeping the buffers of the last loops.
+    // Refills the edges, keeping the buffers of the last loops; a
+    // continent's are copied on the workers.
     void assign(const std::vector<const std::vector<Point>*>& loops)
     {
-        from.clear();
-        to.clear();
-        loop.clear();
-        first.clear();
+        first.resize(loops.size() + 1);
         std::size_t n = 0;
-        for (const std::vector<Point>* points : loops)
-            n += points->size();
-        from.reserve(n);
-        to.reserve(n);
-        loop.reserve(n);
-        first.reserve(loops.size() + 1);
-        for (const std::vector<Point>* points : loops) {
-            first.push_back(static_cast<std::uint32_t>(from.size()));
-            for (std::size_t i = 0; i < points->size(); ++i) {
-                from.push_back((*points)[i]);
-                to.push_back((*points)[i + 1 < points->size() ? i + 1 : 0]);
-                loop.push_back(static_cast<std::uint32_t>(first.size() - 1));
-            }
+        for (std::size_t l = 0; l < loops.size(); ++l) {
+            first[l] = static_cast<std::uint32_t>(n);
+            n += loops[l]->size();
         }
-        first.push_back(static_cast<std::uint32_t>(from.size()));
+        first[loops.size()] = static_cast<std::uint32_t>(n);
+        from.resize(n);
+        to.resize(n);
+        loop.resize(n);
+        std::size_t shares = work_shares(n, COPIED_EDGES);
+        auto copy = [&](std::size_t k) {
+            std::size_t e = n * k / shares, end = n * (k + 1) / shares;
+            if (e == end)
+                return;
+            auto l = static_cast<std::size_t>(std::upper_bound(first.begin(), first.end(), e) - first.begin()) - 1;
+            for (; e < end; ++l) {
+                const std::vector<Point>& points = *loops[l];
+                std::size_t i = e - first[l], stop = std::min<std::size_t>(end, first[l + 1]);
+                for (; e < stop; ++e, ++i) {
+                    from[e] = points[i];
+                    to[e] = points[i + 1 < points.size() ? i + 1 : 0];
+                    loop[e] = static_cast<std::uint32_t>(l);
+                }
+            }
+        };
+        // A ring's repair makes many small sets: those skip the workers.
+        if (shares == 1)
+            copy(0);
+        else
+            parallel_for(shares, static_cast<int>(shares), copy);
     }
 
     std::size_t size() const { return from.size(); }
@@ -137,16 +155,6 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
         return false;
     const std::vector<EdgeGrid::Entry>& entries = grid.entries();
     std::size_t n = entries.size();
-    std::size_t budget = 64 * edges.size() + 1000000, pairs = 0;
-    for (std::size_t begin = 0; begin < n;) {
-        std::size_t end = begin + 1;
-        while (end < n && entries[end].cell == entries[begin].cell)
-            ++end;
-        pairs += (end - begin) * (end - begin - 1) / 2;
-        if (pairs > budget)
-            return false;
-        begin = end;
-    }
     // Each share starts at the first cell that begins in its part of the entries.
     std::size_t shares = work_shares(n, SHARE_ENTRIES);
     auto share_start = [&](std::size_t k) {
@@ -155,6 +163,19 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
             ++at;
         return at;
     };
+    // The pairs are counted before any is checked, each share its own.
+    std::vector<std::size_t> pairs(shares, 0);
+    parallel_for(shares, static_cast<int>(shares), [&](std::size_t k) {
+        for (std::size_t begin = share_start(k), last = share_start(k + 1); begin < last;) {
+            std::size_t end = begin + 1;
+            while (end < n && entries[end].cell == entries[begin].cell)
+                ++end;
+            pairs[k] += (end - begin) * (end - begin - 1) / 2;
+            begin = end;
+        }
+    });
+    if (std::accumulate(pairs.begin(), pairs.end(), std::size_t{0}) > 64 * edges.size() + 1000000)
+        return false;
     found.assign(shares, {});
     std::vector<unsigned char> sure(shares, 1);
     parallel_for(shares, static_cast<int>(shares), [&](std::size_t k) {
@@ -280,28 +301,71 @@ void drop_spikes(std::vector<Point>& ring)
     ring.assign(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end());
 }
 
-// Whether a loop lies within a rounding error of one point: cut from
-// crossings that close points make, its area and nesting are in doubt.
-bool within_rounding(const std::vector<Point>& loop)
+// Whether a loop of this extent lies within a rounding error of one point:
+// cut from crossings that close points make, its area and nesting are in doubt.
+bool within_rounding(const BBox& box)
 {
-    BBox box;
-    for (const Point& p : loop)
-        box.expand(p);
     double error = 1e-12 * (1 + std::max(std::fabs(box.west), std::fabs(box.east)) +
                             std::max(std::fabs(box.south), std::fabs(box.north)));
     return box.east - box.west <= error && box.north - box.south <= error;
 }
 
-// A point that folds back on the edge before it makes two edges overlap.
-bool folds_back(const std::vector<Point>& ring)
+// Whether a point of ring[first..end) folds back on the edge before it,
+// which makes two edges overlap.
+bool folds_back(const std::vector<Point>& ring, std::size_t first, std::size_t end)
 {
     std::size_t n = ring.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const Point &u = ring[(i + n - 1) % n], &v = ring[i], &w = ring[(i + 1) % n];
         if (turn(u, v, w) == 0 && (u.x - v.x) * (w.x - v.x) + (u.y - v.y) * (w.y - v.y) >= 0)
             return true;
     }
     return false;
+}
+
+// Whether the loops a cut made can be nested: none folds back, has no area
+// or lies within a rounding error of a point. A continent's coast is looked
+// at a stretch a worker.
+bool loops_sound(const std::vector<std::vector<Point>>& loops)
+{
+    struct Stretch {
+        std::size_t loop, first, end;
+    };
+    std::vector<Stretch> stretches;
+    bool split = false;
+    for (std::size_t l = 0; l < loops.size(); ++l) {
+        std::size_t n = loops[l].size(), parts = work_shares(n, CHECKED_POINTS);
+        for (std::size_t k = 0; k < parts; ++k)
+            stretches.push_back({l, n * k / parts, n * (k + 1) / parts});
+        split = split || parts > 1;
+    }
+    std::vector<BBox> boxes(stretches.size());
+    std::vector<unsigned char> sound(stretches.size(), 1);
+    auto check = [&](std::size_t s) {
+        const Stretch& stretch = stretches[s];
+        const std::vector<Point>& loop = loops[stretch.loop];
+        for (std::size_t i = stretch.first; i < stretch.end; ++i)
+            boxes[s].expand(loop[i]);
+        sound[s] = !folds_back(loop, stretch.first, stretch.end) &&
+                   (stretch.first != 0 || signed_area2(loop) != 0);
+    };
+    if (split)
+        parallel_for(stretches.size(), worker_threads() + 1, check);
+    else
+        for (std::size_t s = 0; s < stretches.size(); ++s)
+            check(s);
+    for (std::size_t s = 0; s < stretches.size();) {
+        BBox box = boxes[s];
+        std::size_t end = s + 1;
+        for (; end < stretches.size() && stretches[end].loop == stretches[s].loop; ++end)
+            box.expand(boxes[end]);
+        if (within_rounding(box) || std::any_of(sound.begin() + static_cast<std::ptrdiff_t>(s),
+                                                sound.begin() + static_cast<std::ptrdiff_t>(end),
+                                                [](unsigned char ok) { return ok == 0; }))
+            return false;
+        s = end;
+    }
+    return true;
 }
 
 double dot(const Point& v, const Point& a, const Point& b)
@@ -617,20 +681,18 @@ bool holders(const Edges& edges, std::vector<std::vector<std::uint32_t>>& held)
             return std::size_t{0};
         return std::min(strips - 1, static_cast<std::size_t>(std::max(0.0, (y - south) / height)));
     };
-    std::vector<std::size_t> start(strips + 1, 0);
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        auto [low, high] = std::minmax(edges.from[i].y, edges.to[i].y);
-        for (std::size_t s = strip(low); s <= strip(high); ++s)
-            ++start[s + 1];
-    }
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<std::uint32_t> members(start.back());
-    std::vector<std::size_t> fill(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        auto [low, high] = std::minmax(edges.from[i].y, edges.to[i].y);
-        for (std::size_t s = strip(low); s <= strip(high); ++s)
-            members[fill[s]++] = static_cast<std::uint32_t>(i);
-    }
+    // Each strip's edges in their order; a continent's placed on the workers.
+    std::size_t n = edges.size(), placers = work_shares(n, SHARE_ENTRIES);
+    auto each_member = [&](std::size_t k, auto place) {
+        for (std::size_t i = n * k / placers, end = n * (k + 1) / placers; i < end; ++i) {
+            auto [low, high] = std::minmax(edges.from[i].y, edges.to[i].y);
+            for (std::size_t s = strip(low); s <= strip(high); ++s)
+                place(s, static_cast<std::uint32_t>(i));
+        }
+    };
+    std::vector<std::size_t> counts, start;
+    std::vector<std::uint32_t> members;
+    place_by_row(placers, strips, each_member, counts, start, members, [](auto, auto) {});
 
     held.assign(loops, {});
     // A continent's thousands of loops are cast on all the workers, a share each.
@@ -946,9 +1008,8 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
     std::size_t ring_edges = edges.size();
     bool ring_gridded = gridded(edges);
     edges.assign(loops);
-    for (const std::vector<Point>& loop : loops)
-        if (folds_back(loop) || signed_area2(loop) == 0 || within_rounding(loop))
-            return result;
+    if (!loops_sound(loops))
+        return result;
     if (ring_gridded) {
         if (!meet_only_where_cut(edges, loop_edges, ring_edges, searched_grid()))
             return result;

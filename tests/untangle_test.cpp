@@ -260,19 +260,23 @@ TEST(Untangle, LoopsARoundingErrorFromAPointAreLeftToGeos)
     }
 }
 
-// A smoothed coast: a long wavy ring whose few twists are small.
+// A smoothed coast: a long wavy ring whose few twists are small; a
+// continent's length has its edges copied, searched and checked on the workers.
 TEST(Untangle, LongRingWithFewTwists)
 {
-    Points ring = wavy_coast(20000, 200);
-    // Two twists: one loop folded outwards, one inwards.
-    for (int at : {5000, 15000}) {
-        Point p = ring[at], q = ring[at + 1];
-        ring[at] = q;
-        ring[at + 1] = p;
+    for (int points : {20000, 140000}) {
+        SCOPED_TRACE(points);
+        Points ring = wavy_coast(points, points / 100);
+        // Two twists: one loop folded outwards, one inwards.
+        for (int at : {points / 4, 3 * points / 4}) {
+            Point p = ring[at], q = ring[at + 1];
+            ring[at] = q;
+            ring[at + 1] = p;
+        }
+        Untangling untangled = untangle(ring);
+        ASSERT_EQ(untangled.shape, RingShape::Untangled);
+        expect_same_as_geos(ring, untangled);
     }
-    Untangling untangled = untangle(ring);
-    ASSERT_EQ(untangled.shape, RingShape::Untangled);
-    expect_same_as_geos(ring, untangled);
 }
 
 TEST(Untangle, RingsThatOnlyTouchAtVerticesAreNestedWithoutAnOverlay)
