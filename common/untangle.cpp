@@ -43,6 +43,16 @@ struct Edges {
             n += loops[l]->size();
         }
         first[loops.size()] = static_cast<std::uint32_t>(n);
+        // Grown without copying what is overwritten, with room for the loops
+        // a cut of them makes, which pass their crossings twice.
+        if (n > from.capacity()) {
+            for (auto* points : {&from, &to}) {
+                points->clear();
+                points->reserve(n + n / 16);
+            }
+            loop.clear();
+            loop.reserve(n + n / 16);
+        }
         from.resize(n);
         to.resize(n);
         loop.resize(n);
