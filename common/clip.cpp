@@ -154,9 +154,11 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
     std::move(placed.begin(), placed.end(), std::back_inserter(result));
 }
 
-// Appends the group rings[first..end) clipped to the box.
+// Appends the group rings[first..end) clipped to the box. With owned (the
+// rings themselves, the clip's to spend), a ring taken whole is moved.
 void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
-                const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts)
+                const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts,
+                Rings* owned = nullptr)
 {
     const Ring& shell = rings[first];
     const BBox& shell_box = ring_boxes[first];
@@ -169,10 +171,16 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
         return;
     }
     if (box.contains(shell_box)) {
-        if (!append_oriented(result, shell.points, false))
+        // A level's tens of thousands of islands, copied, kept the workers
+        // waiting on each other to grow their heaps.
+        auto take = [&](std::size_t i, bool hole) {
+            return owned ? append_oriented(result, std::move((*owned)[i].points), hole)
+                         : append_oriented(result, rings[i].points, hole);
+        };
+        if (!take(first, false))
             return;
         for (std::size_t i = first + 1; i < end; ++i)
-            append_oriented(result, rings[i].points, true);
+            take(i, true);
         return;
     }
     // A hole that lies beyond the box takes nothing from it, and one that lies
@@ -269,7 +277,7 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
     return result;
 }
 
-Rings clip(const Rings& rings, const BBox& box, int jobs, const ClipShortcuts& shortcuts)
+Rings clip(Rings rings, const BBox& box, int jobs, const ClipShortcuts& shortcuts)
 {
     std::vector<BBox> ring_boxes(rings.size());
     // A continent's coast and its thousands of islands are measured on all the workers.
@@ -278,14 +286,12 @@ Rings clip(const Rings& rings, const BBox& box, int jobs, const ClipShortcuts& s
         for (std::size_t i = rings.size() * k / shares, end = rings.size() * (k + 1) / shares; i < end; ++i)
             ring_boxes[i] = ring_box(rings[i]);
     });
-    if (jobs <= 1)
-        return clip(rings, ring_boxes, box, shortcuts);
-    // Each group clipped on its own, the results joined in the groups' order.
+    // Each group clipped on its own (on one job, in turn), the results joined in the groups' order.
     std::vector<std::pair<std::size_t, std::size_t>> groups = ring_groups(rings);
     std::vector<Rings> parts(groups.size());
-    parallel_for(groups.size(), jobs, [&](std::size_t g) {
+    parallel_for(groups.size(), std::max(jobs, 1), [&](std::size_t g) {
         GroupPoints group;
-        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group, shortcuts);
+        clip_group(rings, ring_boxes, groups[g].first, groups[g].second, box, parts[g], group, shortcuts, &rings);
     });
     Rings result;
     for (Rings& part : parts)

@@ -21,8 +21,8 @@ struct ClipShortcuts {
 // holes clockwise, each hole right after its outer ring) and has no repeated points.
 // A ring that covers the box and is itself a rectangle gives exactly the box's corners.
 // With jobs above 1 the groups are clipped on that many threads; the result is
-// the same.
-Rings clip(const Rings& rings, const BBox& box, int jobs = 1, const ClipShortcuts& shortcuts = {});
+// the same. The rings are the clip's: what it keeps whole is moved.
+Rings clip(Rings rings, const BBox& box, int jobs = 1, const ClipShortcuts& shortcuts = {});
 // The same with the rings' bounding boxes known (ring_boxes[i] of rings[i]).
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box,
            const ClipShortcuts& shortcuts = {});
