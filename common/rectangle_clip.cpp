@@ -205,6 +205,12 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
     points.clear();
     chains.clear();
     closed_holes.clear();
+    // Room for a continent's parts at once, rather than grown by doubling: each
+    // edge through the box gives a point, and each part one more.
+    std::size_t vertices = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        vertices += rings[k].size();
+    points.reserve(vertices + vertices / 8);
     bool closed_shell = false;
     for (std::size_t k = 0; k < count; ++k) {
         if (rings[k].size() < 3)
@@ -297,6 +303,7 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
     };
 
     std::size_t first_new = out.size();
+    ring.reserve(points.size() + 4 * chains.size());
     thread_local std::vector<unsigned char> used;
     used.assign(chains.size(), 0);
     for (std::size_t c0 = 0; c0 < chains.size(); ++c0) {
@@ -317,6 +324,12 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
         if (ring.size() < 3 || signed_area2(ring) <= 0 || !end_at_least_point(ring)) {
             out.resize(first_new);
             return false;
+        }
+        // A continent's ring goes as it is, when it fills most of its room.
+        if (ring.capacity() > KEPT_BUFFER && 2 * ring.size() >= ring.capacity()) {
+            out.push_back({std::move(ring), false});
+            ring = {};
+            continue;
         }
         std::vector<Point> kept = spare_points();
         kept.assign(ring.begin(), ring.end());
