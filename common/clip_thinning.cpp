@@ -1,7 +1,5 @@
 #include "clip_thinning.h"
 
-#include "rings.h"
-
 #include <algorithm>
 
 namespace
@@ -16,60 +14,83 @@ unsigned sides_beyond(const Point& p, const BBox& box)
 
 } // namespace
 
-void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out,
-                  std::vector<unsigned char>& keep)
+void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out)
 {
-    out = ring;
-    drop_repeated_points(out);
-    std::size_t n = out.size();
-    if (n < 4)
+    out.clear();
+    // The ring is read as drop_repeated_points would leave it, without a copy:
+    // its closing repeats of the first point left off, and of each run of
+    // equal points the first. A row's coast is thinned for each of its cells.
+    std::size_t m = ring.size();
+    while (m > 1 && ring[m - 1] == ring[0])
+        --m;
+    if (m == 0)
         return;
-    double top = out[0].y;
-    for (const Point& p : out)
-        top = std::max(top, p.y);
-    auto near_top = [&](std::size_t i) {
-        return out[i].y == top || out[i == 0 ? n - 1 : i - 1].y == top || out[i + 1 == n ? 0 : i + 1].y == top;
+    // The place of the point that follows the one at j, m past the last.
+    auto after = [&](std::size_t j) {
+        std::size_t k = j + 1;
+        while (k < m && ring[k] == ring[j])
+            ++k;
+        return k;
     };
+    std::size_t n = 1;
+    double top = ring[0].y;
+    for (std::size_t j = after(0); j < m; j = after(j), ++n)
+        top = std::max(top, ring[j].y);
+    if (n < 4) {
+        for (std::size_t j = 0; j < m; j = after(j))
+            out.push_back(ring[j]);
+        return;
+    }
 
-    keep.assign(n, 0);
-    keep[0] = 1; // the ring starts there
-    std::size_t start = 0;
-    unsigned run = sides_beyond(out[0], box);
+    // Points are numbered as the ring without repeats numbers them, each
+    // kept point given to out once, in order.
+    std::size_t last_kept = 0;
+    out.push_back(ring[0]); // the ring starts there
+    auto keep = [&](std::size_t i, std::size_t at) {
+        if (i > last_kept) {
+            out.push_back(ring[at]);
+            last_kept = i;
+        }
+    };
+    std::size_t start = 0, start_at = 0;
+    unsigned run = sides_beyond(ring[0], box);
     // Ends the run of points start..end, which all lie beyond one side.
-    auto end_run = [&](std::size_t end) {
-        keep[end] = 1;
+    auto end_run = [&](std::size_t end, std::size_t end_at) {
         // A run that comes back to its first point is kept whole, so that no
         // point follows itself.
-        if (end > start + 1 && out[end] == out[start])
-            std::fill(keep.begin() + static_cast<std::ptrdiff_t>(start),
-                      keep.begin() + static_cast<std::ptrdiff_t>(end), 1);
+        if (end > start + 1 && ring[end_at] == ring[start_at])
+            for (std::size_t i = start + 1, at = after(start_at); i < end; ++i, at = after(at))
+                keep(i, at);
+        keep(end, end_at);
     };
+    std::size_t before_at = 0, at = after(0);
     for (std::size_t i = 1; i < n; ++i) {
-        unsigned sides = sides_beyond(out[i], box);
-        if (sides == 0 || near_top(i)) {
-            end_run(i - 1);
-            keep[i] = 1;
+        std::size_t next_at = after(at);
+        const Point &p = ring[at], &before = ring[before_at], &next = ring[i + 1 == n ? 0 : next_at];
+        unsigned sides = sides_beyond(p, box);
+        if (sides == 0 || p.y == top || before.y == top || next.y == top) {
+            end_run(i - 1, before_at);
+            keep(i, at);
             start = i;
+            start_at = at;
             run = sides;
         } else if ((run & sides) != 0) {
             run &= sides;
         } else {
             // The run ends at the point before, which starts the next one.
-            end_run(i - 1);
+            end_run(i - 1, before_at);
             start = i - 1;
-            run = sides_beyond(out[i - 1], box) & sides;
+            start_at = before_at;
+            run = sides_beyond(before, box) & sides;
             if (run == 0) {
-                keep[i] = 1;
+                keep(i, at);
                 start = i;
+                start_at = at;
                 run = sides;
             }
         }
+        before_at = at;
+        at = next_at;
     }
-    end_run(n - 1);
-
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (keep[i])
-            out[kept++] = out[i];
-    out.resize(kept);
+    end_run(n - 1, before_at);
 }

@@ -10,6 +10,5 @@
 // and a ray from inside the box crosses both an even number of times apart, so
 // the clip of the thinned ring is the clip of the whole ring, vertex for vertex.
 // The highest points and their neighbours stay as they are, since the clipper
-// takes a ring's orientation from them. out and keep are reused between calls.
-void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out,
-                  std::vector<unsigned char>& keep);
+// takes a ring's orientation from them. out's room is reused between calls.
+void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out);

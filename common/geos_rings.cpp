@@ -61,10 +61,10 @@ bool is_rectangle(const Ring& ring, const BBox& box)
 
 namespace {
 
-void gather_ring(const Ring& ring, const BBox* thinned_for, std::vector<Point>& points, GroupPoints& group)
+void gather_ring(const Ring& ring, const BBox* thinned_for, std::vector<Point>& points)
 {
     if (thinned_for) {
-        thin_outside(ring.points, *thinned_for, points, group.keep);
+        thin_outside(ring.points, *thinned_for, points);
     } else {
         points = ring.points;
         drop_repeated_points(points);
@@ -84,14 +84,14 @@ void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* 
 {
     make_room(group, end - first);
     for (std::size_t k = 0; k < group.count; ++k)
-        gather_ring(rings[first + k], thinned_for, group.rings[k], group);
+        gather_ring(rings[first + k], thinned_for, group.rings[k]);
 }
 
 void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group)
 {
     make_room(group, members.size());
     for (std::size_t k = 0; k < members.size(); ++k)
-        gather_ring(rings[members[k]], thinned_for, group.rings[k], group);
+        gather_ring(rings[members[k]], thinned_for, group.rings[k]);
 }
 
 // The GEOS polygon of the group's outer ring and its holes; null when the outer

@@ -33,7 +33,6 @@ bool is_rectangle(const Ring& ring, const BBox& box);
 // without repeated points; reused between groups.
 struct GroupPoints {
     std::vector<std::vector<Point>> rings;
-    std::vector<unsigned char> keep;
     std::size_t count = 0;
 };
 

@@ -79,9 +79,8 @@ Group thinned(const Group& group, const BBox& box)
 {
     Group result;
     Points out;
-    std::vector<unsigned char> keep;
     for (const Points& ring : group) {
-        thin_outside(ring, box, out, keep);
+        thin_outside(ring, box, out);
         result.push_back(out);
     }
     return result;
@@ -183,8 +182,7 @@ TEST(ClipThinning, KeepsTheRingStartAndDropsOnlyPointsBeyondTheBox)
 {
     Points ring = {{3, 0.5}, {4, 0.2}, {5, 0.4}, {6, 0.3}, {0.5, 0.5}, {0.5, 3}, {0.6, 4}, {0.7, 3}};
     Points out;
-    std::vector<unsigned char> keep;
-    thin_outside(ring, UNIT, out, keep);
+    thin_outside(ring, UNIT, out);
     EXPECT_THAT(out,
                 testing::Pointwise(SamePoint(), Points{{3, 0.5}, {6, 0.3}, {0.5, 0.5}, {0.5, 3}, {0.6, 4}, {0.7, 3}}));
 }
