@@ -1,29 +1,5 @@
 #include "geometry.h"
 
-void BBox::expand(double x, double y)
-{
-    if (x < west)
-        west = x;
-    if (x > east)
-        east = x;
-    if (y < south)
-        south = y;
-    if (y > north)
-        north = y;
-}
-
-void BBox::expand(const BBox& o)
-{
-    if (o.west < west)
-        west = o.west;
-    if (o.east > east)
-        east = o.east;
-    if (o.south < south)
-        south = o.south;
-    if (o.north > north)
-        north = o.north;
-}
-
 bool BBox::approx_equals(const BBox& o) const
 {
     return within_tolerance(west, o.west) && within_tolerance(east, o.east) &&
@@ -42,16 +18,6 @@ int BBox::edge_code(double x, double y) const
     if (within_tolerance(y, north))
         code |= EDGE_NORTH;
     return code;
-}
-
-bool BBox::intersects(const BBox& o) const
-{
-    return o.east > west && east > o.west && o.north > south && north > o.south;
-}
-
-bool BBox::contains(const BBox& inner) const
-{
-    return inner.west >= west && inner.east <= east && inner.south >= south && inner.north <= north;
 }
 
 bool segment_meets_box(const Point& a, const Point& b, const BBox& box, double margin)

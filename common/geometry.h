@@ -36,17 +36,42 @@ struct BBox {
     {
     }
 
-    void expand(double x, double y);
+    // Defined here, as the walk measures and compares boxes of every ring of
+    // a row for each of its cells.
+    void expand(double x, double y)
+    {
+        if (x < west)
+            west = x;
+        if (x > east)
+            east = x;
+        if (y < south)
+            south = y;
+        if (y > north)
+            north = y;
+    }
     void expand(const Point& p) { expand(p.x, p.y); }
-    void expand(const BBox& o);
+    void expand(const BBox& o)
+    {
+        if (o.west < west)
+            west = o.west;
+        if (o.east > east)
+            east = o.east;
+        if (o.south < south)
+            south = o.south;
+        if (o.north > north)
+            north = o.north;
+    }
     bool approx_equals(const BBox& o) const;
     int edge_code(double x, double y) const;
     int edge_code(const Point& p) const { return edge_code(p.x, p.y); }
     // Boxes that only share an edge do not intersect: there is no area between them.
-    bool intersects(const BBox& o) const;
+    bool intersects(const BBox& o) const { return o.east > west && east > o.west && o.north > south && north > o.south; }
     bool contains(double x, double y) const { return west <= x && x <= east && south <= y && y <= north; }
     bool contains(const Point& p) const { return contains(p.x, p.y); }
-    bool contains(const BBox& inner) const;
+    bool contains(const BBox& inner) const
+    {
+        return inner.west >= west && inner.east <= east && inner.south >= south && inner.north <= north;
+    }
 };
 
 // Whether the segment ab has a point in the closed box grown by margin on
