@@ -154,17 +154,15 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
     std::move(placed.begin(), placed.end(), std::back_inserter(result));
 }
 
-// Appends the group rings[first..end) clipped to the box. With owned (the
-// rings themselves, the clip's to spend), a ring taken whole is moved.
-void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
-                const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts,
-                Rings* owned = nullptr)
+// Appends the group rings[first..end), whose outer ring's box meets the box,
+// clipped to the box. With owned (the rings themselves, the clip's to
+// spend), a ring taken whole is moved.
+void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
+                        const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts,
+                        Rings* owned)
 {
     const Ring& shell = rings[first];
     const BBox& shell_box = ring_boxes[first];
-    // Touching the box along an edge leaves no area inside it.
-    if (!shell_box.intersects(box))
-        return;
     // Inland and open-water areas: a rectangle covering the box clips to the box.
     if (end == first + 1 && shell_box.contains(box) && is_rectangle(shell, shell_box)) {
         append_oriented(result, box_ring(box).points, false);
@@ -251,6 +249,17 @@ void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::si
     append_geos_polygons(result, clipped.get());
     if (!inside.empty() && result.size() > from)
         place_holes(rings, inside, result, from);
+}
+
+// Appends the group rings[first..end) clipped to the box. Touching the box
+// along an edge leaves no area inside it. Most groups of a row miss each of
+// its cells: they are passed over without a call.
+inline void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
+                       const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts,
+                       Rings* owned = nullptr)
+{
+    if (ring_boxes[first].intersects(box))
+        clip_meeting_group(rings, ring_boxes, first, end, box, result, group, shortcuts, owned);
 }
 
 } // namespace
