@@ -159,7 +159,7 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
 // spend), a ring taken whole is moved.
 void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
                         const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts,
-                        Rings* owned)
+                        Rings* owned, const RingBlocks* blocks)
 {
     const Ring& shell = rings[first];
     const BBox& shell_box = ring_boxes[first];
@@ -196,7 +196,15 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
         (within && rings[i].points.size() >= 3 ? inside : crossing).push_back(i);
     }
     // What lies beyond the box matters to the clip only where it passes by it.
-    gather(rings, crossing, shortcuts.thinning ? &box : nullptr, group);
+    // Our own clip needs less of it than GEOS's (lean), whose is gathered
+    // anew where it comes to GEOS.
+    const BBox* thinned_for = shortcuts.thinning ? &box : nullptr;
+    bool lean = thinned_for && shortcuts.own_clip;
+    gather(rings, crossing, thinned_for, group, !lean, lean ? blocks : nullptr);
+    if (lean && group.rings[0].size() < 3) {
+        gather(rings, crossing, thinned_for, group);
+        lean = false;
+    }
     if (group.rings[0].size() < 3)
         return;
     std::size_t from = result.size();
@@ -230,6 +238,10 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
             return;
         }
     }
+    if (lean) {
+        gather(rings, crossing, thinned_for, group);
+        pinched = passes_a_point_twice(group.rings[0]);
+    }
     Geometry polygon = make_polygon(group);
     Geometry clipped =
         checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
@@ -256,16 +268,16 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
 // its cells: they are passed over without a call.
 inline void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
                        const BBox& box, Rings& result, GroupPoints& group, const ClipShortcuts& shortcuts,
-                       Rings* owned = nullptr)
+                       Rings* owned = nullptr, const RingBlocks* blocks = nullptr)
 {
     if (ring_boxes[first].intersects(box))
-        clip_meeting_group(rings, ring_boxes, first, end, box, result, group, shortcuts, owned);
+        clip_meeting_group(rings, ring_boxes, first, end, box, result, group, shortcuts, owned, blocks);
 }
 
 } // namespace
 
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
-               const ClipShortcuts& shortcuts)
+               const ClipShortcuts& shortcuts, const RingBlocks* blocks)
 {
     // A coastal cell of the walk is clipped quarter by quarter, over a thousand
     // clips: the buffers of the points they gather serve all of a thread's
@@ -273,7 +285,7 @@ void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BB
     thread_local GroupPoints group;
     recycle(result);
     for_each_group(rings, [&](std::size_t first, std::size_t end) {
-        clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts);
+        clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
     });
     for (std::vector<Point>& points : group.rings)
         let_go_if_large(points);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clip_thinning.h"
 #include "geometry.h"
 #include "rings.h"
 
@@ -27,5 +28,7 @@ Rings clip(Rings rings, const BBox& box, int jobs = 1, const ClipShortcuts& shor
 Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box,
            const ClipShortcuts& shortcuts = {});
 // The same into result, whose room it reuses: the walk clips by the thousand.
+// blocks, where the rings' blocks were measured, spare the thinning of their
+// long rings the blocks beyond the box.
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
-               const ClipShortcuts& shortcuts = {});
+               const ClipShortcuts& shortcuts = {}, const RingBlocks* blocks = nullptr);

@@ -14,7 +14,43 @@ unsigned sides_beyond(const Point& p, const BBox& box)
 
 } // namespace
 
-void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out)
+void measure_blocks(const std::vector<Point>& ring, std::vector<BBox>& boxes)
+{
+    std::size_t first = boxes.size();
+    boxes.resize(first + (ring.size() + THINNED_BLOCK - 1) / THINNED_BLOCK);
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        boxes[first + i / THINNED_BLOCK].expand(ring[i]);
+}
+
+void RingBlocks::measure(const Rings& rings)
+{
+    clear();
+    if (std::none_of(rings.begin(), rings.end(), [](const Ring& ring) { return ring.points.size() >= BLOCKED_POINTS; }))
+        return;
+    first_.reserve(rings.size() + 1);
+    for (const Ring& ring : rings) {
+        first_.push_back(boxes_.size());
+        if (ring.points.size() < BLOCKED_POINTS)
+            continue;
+        measure_blocks(ring.points, boxes_);
+    }
+    first_.push_back(boxes_.size());
+}
+
+void RingBlocks::clear()
+{
+    first_.clear();
+    boxes_.clear();
+}
+
+void RingBlocks::swap(RingBlocks& other) noexcept
+{
+    first_.swap(other.first_);
+    boxes_.swap(other.boxes_);
+}
+
+void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, bool for_geos,
+                  const BBox* blocks)
 {
     out.clear();
     // The ring is read as drop_repeated_points would leave it, without a copy:
@@ -32,65 +68,81 @@ void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<P
             ++k;
         return k;
     };
+    // The highest points count only for GEOS; otherwise only whether there are four points.
     std::size_t n = 1;
     double top = ring[0].y;
-    for (std::size_t j = after(0); j < m; j = after(j), ++n)
+    for (std::size_t j = after(0); j < m && (for_geos || n < 4); j = after(j), ++n)
         top = std::max(top, ring[j].y);
     if (n < 4) {
         for (std::size_t j = 0; j < m; j = after(j))
             out.push_back(ring[j]);
         return;
     }
+    auto near_top = [&](const Point& p, const Point& before, const Point& next) {
+        return for_geos && (p.y == top || before.y == top || next.y == top);
+    };
 
-    // Points are numbered as the ring without repeats numbers them, each
-    // kept point given to out once, in order.
+    // Each kept point is given to out once, in order.
     std::size_t last_kept = 0;
     out.push_back(ring[0]); // the ring starts there
-    auto keep = [&](std::size_t i, std::size_t at) {
-        if (i > last_kept) {
+    auto keep = [&](std::size_t at) {
+        if (at > last_kept) {
             out.push_back(ring[at]);
-            last_kept = i;
+            last_kept = at;
         }
     };
-    std::size_t start = 0, start_at = 0;
+    std::size_t start = 0;
     unsigned run = sides_beyond(ring[0], box);
-    // Ends the run of points start..end, which all lie beyond one side.
-    auto end_run = [&](std::size_t end, std::size_t end_at) {
+    // Ends the run of points from start to the one at end, which all lie beyond one side.
+    auto end_run = [&](std::size_t end) {
         // A run that comes back to its first point is kept whole, so that no
         // point follows itself.
-        if (end > start + 1 && ring[end_at] == ring[start_at])
-            for (std::size_t i = start + 1, at = after(start_at); i < end; ++i, at = after(at))
-                keep(i, at);
-        keep(end, end_at);
+        std::size_t second = after(start);
+        if (second < end && ring[end] == ring[start])
+            for (std::size_t at = second; at < end; at = after(at))
+                keep(at);
+        keep(end);
     };
-    std::size_t before_at = 0, at = after(0);
-    for (std::size_t i = 1; i < n; ++i) {
-        std::size_t next_at = after(at);
-        const Point &p = ring[at], &before = ring[before_at], &next = ring[i + 1 == n ? 0 : next_at];
+    std::size_t before = 0;
+    for (std::size_t at = after(0); at < m;) {
+        // A block of points beyond a side the run lies beyond goes on with
+        // the run, none kept: all of it is passed over.
+        if (blocks && !for_geos && at % THINNED_BLOCK == 0 && at + THINNED_BLOCK <= m) {
+            const BBox& block = blocks[at / THINNED_BLOCK];
+            unsigned beyond = (block.east < box.west ? 1u : 0u) | (block.west > box.east ? 2u : 0u) |
+                              (block.north < box.south ? 4u : 0u) | (block.south > box.north ? 8u : 0u);
+            if ((run & beyond) != 0) {
+                run &= beyond;
+                before = at + THINNED_BLOCK - 1;
+                while (before > at && ring[before - 1] == ring[before])
+                    --before;
+                at = after(before);
+                continue;
+            }
+        }
+        std::size_t next = after(at);
+        const Point& p = ring[at];
         unsigned sides = sides_beyond(p, box);
-        if (sides == 0 || p.y == top || before.y == top || next.y == top) {
-            end_run(i - 1, before_at);
-            keep(i, at);
-            start = i;
-            start_at = at;
+        if (sides == 0 || near_top(p, ring[before], ring[next < m ? next : 0])) {
+            end_run(before);
+            keep(at);
+            start = at;
             run = sides;
         } else if ((run & sides) != 0) {
             run &= sides;
         } else {
             // The run ends at the point before, which starts the next one.
-            end_run(i - 1, before_at);
-            start = i - 1;
-            start_at = before_at;
-            run = sides_beyond(before, box) & sides;
+            end_run(before);
+            start = before;
+            run = sides_beyond(ring[before], box) & sides;
             if (run == 0) {
-                keep(i, at);
-                start = i;
-                start_at = at;
+                keep(at);
+                start = at;
                 run = sides;
             }
         }
-        before_at = at;
-        at = next_at;
+        before = at;
+        at = next;
     }
-    end_run(n - 1, before_at);
+    end_run(before);
 }

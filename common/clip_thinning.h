@@ -1,7 +1,9 @@
 #pragma once
 
 #include "geometry.h"
+#include "rings.h"
 
+#include <cstddef>
 #include <vector>
 
 // The ring's points as a rectangle clip needs them: without repeated points, and
@@ -9,6 +11,38 @@
 // Neither the run's edges nor the one edge that replaces them reach the box,
 // and a ray from inside the box crosses both an even number of times apart, so
 // the clip of the thinned ring is the clip of the whole ring, vertex for vertex.
-// The highest points and their neighbours stay as they are, since the clipper
-// takes a ring's orientation from them. out's room is reused between calls.
-void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out);
+// For GEOS's clip the highest points and their neighbours stay as they are,
+// since it takes a ring's orientation from them; this project's clip takes it
+// from the whole ring, and a ring clipped to a row of cells would otherwise
+// keep all its points along the row's top for each cell. out's room is
+// reused between calls.
+// For our own clip, blocks (when given) are the boxes measure_blocks gives
+// the ring: a block beyond one side of the box is passed over whole.
+void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, bool for_geos = true,
+                  const BBox* blocks = nullptr);
+
+// Points of a ring to a block of measure_blocks.
+constexpr std::size_t THINNED_BLOCK = 64;
+// Appends the boxes of the ring's blocks of THINNED_BLOCK points, the last
+// block perhaps shorter: measured once for a ring thinned for many boxes.
+void measure_blocks(const std::vector<Point>& ring, std::vector<BBox>& boxes);
+
+// The blocks of a list's long rings, measured once where the list is
+// clipped to many boxes (a row's rings, to each of its cells).
+class RingBlocks {
+public:
+    // Measures the rings of at least BLOCKED_POINTS points; none when no ring is that long.
+    void measure(const Rings& rings);
+    void clear();
+    void swap(RingBlocks& other) noexcept;
+    // Ring i's block boxes, or null for a short ring.
+    const BBox* of(std::size_t ring) const
+    {
+        return first_.empty() || first_[ring] == first_[ring + 1] ? nullptr : &boxes_[first_[ring]];
+    }
+
+private:
+    static constexpr std::size_t BLOCKED_POINTS = 1024;
+    std::vector<std::size_t> first_; // each ring's first box in boxes_, and the end
+    std::vector<BBox> boxes_;
+};

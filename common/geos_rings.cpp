@@ -61,10 +61,11 @@ bool is_rectangle(const Ring& ring, const BBox& box)
 
 namespace {
 
-void gather_ring(const Ring& ring, const BBox* thinned_for, std::vector<Point>& points)
+void gather_ring(const Ring& ring, const BBox* thinned_for, std::vector<Point>& points, bool for_geos = true,
+                 const BBox* blocks = nullptr)
 {
     if (thinned_for) {
-        thin_outside(ring.points, *thinned_for, points);
+        thin_outside(ring.points, *thinned_for, points, for_geos, blocks);
     } else {
         points = ring.points;
         drop_repeated_points(points);
@@ -87,11 +88,12 @@ void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* 
         gather_ring(rings[first + k], thinned_for, group.rings[k]);
 }
 
-void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group)
+void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group,
+            bool for_geos, const RingBlocks* blocks)
 {
     make_room(group, members.size());
     for (std::size_t k = 0; k < members.size(); ++k)
-        gather_ring(rings[members[k]], thinned_for, group.rings[k]);
+        gather_ring(rings[members[k]], thinned_for, group.rings[k], for_geos, blocks ? blocks->of(members[k]) : nullptr);
 }
 
 // The GEOS polygon of the group's outer ring and its holes; null when the outer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clip_thinning.h"
 #include "geos_handles.h"
 #include "rings.h"
 
@@ -38,8 +39,11 @@ struct GroupPoints {
 
 // The group rings[first..end) as it is, or thinned for clipping to a box.
 void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group);
-// The same for the rings of a group listed by index, the outer ring first.
-void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group);
+// The same for the rings of a group listed by index, the outer ring first,
+// thinned for GEOS's clip or (for_geos false) for this project's, with the
+// rings' blocks where they were measured.
+void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group,
+            bool for_geos = true, const RingBlocks* blocks = nullptr);
 
 // The GEOS polygon of the group's outer ring and its holes; null when the outer
 // ring has no area.

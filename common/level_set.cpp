@@ -20,6 +20,7 @@ void LevelSet::measure(int level)
     boxes.reserve(levels_[level - 1].size());
     for (const Ring& ring : levels_[level - 1])
         boxes.push_back(ring_box(ring));
+    blocks_[level - 1].measure(levels_[level - 1]);
 }
 
 LevelSet LevelSet::clip(const BBox& box, const ClipShortcuts& shortcuts) const
@@ -35,7 +36,7 @@ void LevelSet::clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& sh
     for (int k = 1; k <= LEVELS; ++k)
         // Most levels of most subcells are empty: skip the clipper for them.
         if (!level(k).empty()) {
-            ::clip_into(level(k), ring_boxes(k), box, out.levels_[k - 1], shortcuts);
+            ::clip_into(level(k), ring_boxes(k), box, out.levels_[k - 1], shortcuts, &blocks_[k - 1]);
             out.measure(k);
         }
 }
@@ -45,6 +46,7 @@ void LevelSet::clear()
     for (int k = 0; k < LEVELS; ++k) {
         recycle(levels_[k]);
         boxes_[k].clear();
+        blocks_[k].clear();
     }
 }
 
@@ -53,6 +55,7 @@ void LevelSet::swap(LevelSet& other) noexcept
     for (int k = 0; k < LEVELS; ++k) {
         levels_[k].swap(other.levels_[k]);
         boxes_[k].swap(other.boxes_[k]);
+        blocks_[k].swap(other.blocks_[k]);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "extractor.h"
 #include "fixtures.h"
 #include "grid.h"
+#include "rectangle_clip.h"
 
 #include <geos_c.h>
 
@@ -175,6 +176,93 @@ TEST(ClipThinning, GeosClipsTheThinnedRingExactlyAsTheWholeOne)
         // The same ring against boxes it crosses in other ways.
         for (const BBox& box : {BBox(-0.5, 0.5, 0.2, 1.2), BBox(0.9, 2.1, -0.3, 0.7), BBox(-3, 4, 0.45, 0.55)})
             EXPECT_EQ(geos.difference(whole(c.group), thinned(c.group, box), box), "");
+    }
+}
+
+namespace
+{
+
+// Our own clip of the group, its rings' ways taken from the whole rings; an
+// empty text when it declines.
+std::string own_clip(const Group& group, const Group& whole_group, const BBox& box)
+{
+    std::vector<unsigned char> counter_clockwise;
+    for (const Points& ring : whole_group)
+        counter_clockwise.push_back(ring_turn(ring) == RingTurn::CounterClockwise);
+    Rings out;
+    if (!clip_to_rectangle(group, group.size(), counter_clockwise, box, out))
+        return "";
+    std::string text;
+    for (const Ring& ring : out)
+        text += level_text({ring.points}) + (ring.hole ? " hole\n" : "\n");
+    return text;
+}
+
+Group lean(const Group& group, const BBox& box, bool with_blocks)
+{
+    Group result;
+    Points out;
+    std::vector<BBox> blocks;
+    for (const Points& ring : group) {
+        blocks.clear();
+        measure_blocks(ring, blocks);
+        thin_outside(ring, box, out, false, with_blocks ? blocks.data() : nullptr);
+        result.push_back(out);
+    }
+    return result;
+}
+
+// A ring clipped to a row of cells: a comb whose teeth reach the row's top
+// all along it, each point on the top a highest point of the ring.
+Points comb_along_a_row()
+{
+    Points ring;
+    for (int k = 0; k < 400; ++k) {
+        double x = k * 0.25;
+        add_line(ring, {x, 0.2}, {x + 0.1, 1}, 5);
+        add_line(ring, {x + 0.1, 1}, {x + 0.2, 1}, 3);
+        add_line(ring, {x + 0.2, 1}, {x + 0.25, 0.2}, 5);
+    }
+    add_line(ring, {100, 0.2}, {100, 0}, 2);
+    add_line(ring, {100, 0}, {0, 0}, 50);
+    return ring;
+}
+
+} // namespace
+
+TEST(ClipThinning, OurClipOfTheLeanRingIsTheClipOfTheWholeOne)
+{
+    std::vector<Case> list = cases();
+    list.push_back({"a comb along a row", {comb_along_a_row()}, 0});
+    int clipped = 0;
+    for (const Case& c : list) {
+        SCOPED_TRACE(c.name);
+        Group whole_group = whole(c.group);
+        for (const BBox& box : {UNIT, BBox(-0.5, 0.5, 0.2, 1.2), BBox(0.9, 2.1, -0.3, 0.7), BBox(-3, 4, 0.45, 0.55),
+                                BBox(40, 41, 0, 1), BBox(40.3, 40.6, 0.1, 0.9)}) {
+            std::string expected = own_clip(whole_group, whole_group, box);
+            clipped += !expected.empty();
+            EXPECT_EQ(own_clip(lean(c.group, box, false), whole_group, box), expected);
+            EXPECT_EQ(lean(c.group, box, true), lean(c.group, box, false));
+        }
+    }
+    EXPECT_GT(clipped, 20);
+}
+
+TEST(ClipThinning, ARowsRingIsThinnedForEachCellToWhatReachesIt)
+{
+    Points ring = comb_along_a_row();
+    std::vector<BBox> blocks;
+    measure_blocks(ring, blocks);
+    Points out;
+    for (int cell = 0; cell < 100; cell += 7) {
+        BBox box(cell, cell + 1, 0, 1);
+        thin_outside(ring, box, out, false, blocks.data());
+        // The teeth in the cell and the ends of the runs on either side.
+        EXPECT_LT(out.size(), 80u) << "cell " << cell;
+        // GEOS takes the ring's way from its highest points: they all stay.
+        thin_outside(ring, box, out);
+        EXPECT_GT(out.size(), 1000u) << "cell " << cell;
     }
 }
 
