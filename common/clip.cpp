@@ -228,7 +228,8 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
         // where ours could take the box without the sliver for its clip.
         bool sure = true;
         for (std::size_t k = 0; k < group.count; ++k) {
-            RingTurn turn = ring_turn(rings[crossing[k]].points);
+            const std::vector<Point>& points = rings[crossing[k]].points;
+            RingTurn turn = blocks ? blocks->turn(crossing[k], points) : ring_turn(points);
             counter_clockwise[k] = turn == RingTurn::CounterClockwise;
             sure = sure && turn != RingTurn::Unsure;
         }

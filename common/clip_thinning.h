@@ -27,8 +27,8 @@ constexpr std::size_t THINNED_BLOCK = 64;
 // block perhaps shorter: measured once for a ring thinned for many boxes.
 void measure_blocks(const std::vector<Point>& ring, std::vector<BBox>& boxes);
 
-// The blocks of a list's long rings, measured once where the list is
-// clipped to many boxes (a row's rings, to each of its cells).
+// The blocks and the ways of a list's long rings, measured once where the
+// list is clipped to many boxes (a row's rings, to each of its cells).
 class RingBlocks {
 public:
     // Measures the rings of at least BLOCKED_POINTS points; none when no ring is that long.
@@ -40,9 +40,15 @@ public:
     {
         return first_.empty() || first_[ring] == first_[ring + 1] ? nullptr : &boxes_[first_[ring]];
     }
+    // ring_turn of ring i, whose points are given, measured or not.
+    RingTurn turn(std::size_t ring, const std::vector<Point>& points) const
+    {
+        return of(ring) ? turns_[ring] : ring_turn(points);
+    }
 
 private:
     static constexpr std::size_t BLOCKED_POINTS = 1024;
     std::vector<std::size_t> first_; // each ring's first box in boxes_, and the end
     std::vector<BBox> boxes_;
+    std::vector<RingTurn> turns_;    // each ring's way, for the long ones
 };
