@@ -29,6 +29,6 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
            const ClipShortcuts& shortcuts = {});
 // The same into result, whose room it reuses: the walk clips by the thousand.
 // blocks, where the rings' blocks were measured, spare the thinning of their
-// long rings the blocks beyond the box.
+// long rings the blocks beyond the box, and the clip their ways.
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
                const ClipShortcuts& shortcuts = {}, const RingBlocks* blocks = nullptr);
