@@ -43,10 +43,7 @@ bool EdgeGrid::build(const std::vector<Point>& from, const std::vector<Point>& t
             m.reach += extents[i];
         }
     };
-    if (measurers == 1)
-        measure(0);
-    else
-        parallel_for(measurers, static_cast<int>(measurers), measure);
+    for_each_share(measurers, measure);
     double west = measures[0].west, east = measures[0].east, south = measures[0].south, north = measures[0].north;
     double reach = 0;
     for (const Measure& m : measures) {
@@ -189,10 +186,7 @@ void EdgeGrid::renumber(const std::vector<std::uint32_t>& to)
         for (std::size_t i = n * k / shares, end = n * (k + 1) / shares; i < end; ++i)
             entries_[i].edge = to[entries_[i].edge];
     };
-    if (shares == 1)
-        renumber_share(0);
-    else
-        parallel_for(shares, static_cast<int>(shares), renumber_share);
+    for_each_share(shares, renumber_share);
 }
 
 std::pair<std::size_t, std::size_t> EdgeGrid::run_of(std::uint64_t cell) const

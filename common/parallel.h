@@ -49,6 +49,18 @@ std::size_t work_shares(std::size_t work, std::size_t per_share);
 // The machine's hardware threads, at least 1.
 int hardware_jobs();
 
+// Runs share(k) for the shares of some work, k = 0..shares, a thread each;
+// a single share runs here, without the workers' setup: a ring's repair
+// asks for hundreds of thousands of small sets.
+template <typename Share>
+void for_each_share(std::size_t shares, const Share& share)
+{
+    if (shares == 1)
+        share(0);
+    else
+        parallel_for(shares, static_cast<int>(shares), share);
+}
+
 // Items 0..count, each made once by whichever comes to it first: a worker
 // going through them in order while the caller runs beside, or the caller
 // when it takes one no one has begun. For work that runs ahead of the

@@ -72,11 +72,7 @@ struct Edges {
                 }
             }
         };
-        // A ring's repair makes many small sets: those skip the workers.
-        if (shares == 1)
-            copy(0);
-        else
-            parallel_for(shares, static_cast<int>(shares), copy);
+        for_each_share(shares, copy);
     }
 
     std::size_t size() const { return from.size(); }
