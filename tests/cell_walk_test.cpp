@@ -25,7 +25,7 @@ Blocks walk(const LevelSet& levels, const CellRectangle& cells, int jobs = 1)
 {
     Blocks blocks;
     BBox area = cells_extent(cells, LongitudeFrame::From0To360);
-    walk_cells(cells, LongitudeFrame::From0To360, levels.clip(area), with_jobs(jobs), [&](int u, int v, CellResult& result) {
+    walk_cells(cells, LongitudeFrame::From0To360, std::nullopt, levels.clip(area), with_jobs(jobs), [&](int u, int v, CellResult& result) {
         if (result.error)
             std::rethrow_exception(result.error);
         blocks[{u, v}] = result.output ? result.output->lwm + result.output->vtp : "no data";
@@ -70,7 +70,7 @@ TEST(CellWalk, AnyNumberOfJobsGivesTheSameCellsInTheSameOrder)
     BBox area = cell_box(680, 152);
     area.expand(cell_box(684, 156));
     LevelSet rectangle = levels.clip(area);
-    walk_cells(cells, LongitudeFrame::From0To360, rectangle, with_jobs(4), [&](int u, int v, CellResult&) { order.emplace_back(u, v); });
+    walk_cells(cells, LongitudeFrame::From0To360, std::nullopt, rectangle, with_jobs(4), [&](int u, int v, CellResult&) { order.emplace_back(u, v); });
     ASSERT_EQ(order.size(), 25u);
     for (std::size_t k = 0; k < order.size(); ++k)
         EXPECT_EQ(order[k], (std::pair<int, int>(680 + static_cast<int>(k) % 5, 152 + static_cast<int>(k) / 5)));
@@ -85,7 +85,7 @@ TEST(CellWalk, AFailingCommitStopsTheWorkers)
     LevelSet rectangle = levels.clip(area);
     int committed = 0;
     EXPECT_EQ(failure_of([&] {
-                  walk_cells({600, 100, 700, 200}, LongitudeFrame::From0To360, rectangle, with_jobs(4), [&](int, int, CellResult&) {
+                  walk_cells({600, 100, 700, 200}, LongitudeFrame::From0To360, std::nullopt, rectangle, with_jobs(4), [&](int, int, CellResult&) {
                       if (++committed == 1000)
                           throw Failure("Stop\n");
                   });
@@ -111,7 +111,7 @@ TEST(CellWalk, AFailingRowClipSurfacesAtItsFirstCellOnAnyNumberOfJobs)
         SCOPED_TRACE(std::to_string(jobs) + " jobs");
         std::vector<std::pair<int, int>> committed;
         std::string failure = failure_of([&] {
-            walk_cells({680, 154, 684, 158}, LongitudeFrame::From0To360, levels, with_jobs(jobs),
+            walk_cells({680, 154, 684, 158}, LongitudeFrame::From0To360, std::nullopt, levels, with_jobs(jobs),
                        [&](int u, int v, CellResult& result) {
                            if (result.error)
                                std::rethrow_exception(result.error);

@@ -1,5 +1,6 @@
 #include "cell_pipeline.h"
 
+#include "box_sides.h"
 #include "mask_planner.h"
 #include "source_format.h"
 
@@ -42,6 +43,8 @@ std::optional<CellOutput> CellProcessor::process(const LevelSet& row_levels, int
     output.lwm = plan_mask(cell_, options.landwidth);
     laps.lap(&StageTimes::mask);
     output.polylines = cut_coastline(cell_.levels, cell_.box);
+    if (extracted_)
+        settle_box_sides(output.polylines, cell_.box, *extracted_);
     output.vtp = coastline_block(output.polylines, u, v, cell_.box, options.texture_width);
     laps.lap(&StageTimes::coastline);
     return output;

@@ -31,7 +31,12 @@ struct StageTimes {
 // to the next. One per thread.
 class CellProcessor {
 public:
-    explicit CellProcessor(const WalkShortcuts& shortcuts = {}) : shortcuts_(shortcuts) {}
+    // extracted is the box the level files were extracted to, when it is known:
+    // past its sides the cells are water.
+    explicit CellProcessor(const WalkShortcuts& shortcuts = {}, const std::optional<BBox>& extracted = std::nullopt)
+        : shortcuts_(shortcuts), extracted_(extracted)
+    {
+    }
 
     // The stages of one cell, in their order: classification against the row's
     // shoreline, mask planning, coastline extraction. None when the cell has no data.
@@ -42,6 +47,7 @@ public:
 private:
     ClassifiedCell cell_;
     WalkShortcuts shortcuts_;
+    std::optional<BBox> extracted_;
 };
 
 // One cell on its own, with storage of its own.

@@ -173,13 +173,13 @@ private:
 
 } // namespace
 
-void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
-                const GeneratorOptions& options, const CellCommit& commit)
+void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const std::optional<BBox>& extracted,
+                const LevelSet& rectangle_levels, const GeneratorOptions& options, const CellCommit& commit)
 {
     int jobs = options.jobs;
     RectangleWalk walk(cells, frame, rectangle_levels, options);
     if (jobs <= 1 || worker_threads() == 0) {
-        CellProcessor processor;
+        CellProcessor processor(WalkShortcuts(), extracted);
         for (int index = 0; index < walk.total(); ++index) {
             CellResult result = walk.process(processor, index);
             commit(walk.u_of(index), walk.v_of(index), result);
@@ -207,7 +207,7 @@ void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet
         return false;
     };
     auto work = [&](int) {
-        CellProcessor processor;
+        CellProcessor processor(WalkShortcuts(), extracted);
         while (true) {
             int run = window.take(false);
             if (run == InFlightCells::FULL)

@@ -23,6 +23,7 @@ using CellCommit = std::function<void(int u, int v, CellResult& result)>;
 // window of cells ahead of the last one committed; every result is handed to
 // commit on the calling thread in walk order, so that what commit does is the
 // same for any number of jobs. An exception from commit stops the walk.
-// frame is the longitudes the levels are in.
-void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const LevelSet& rectangle_levels,
-                const GeneratorOptions& options, const CellCommit& commit);
+// frame is the longitudes the levels are in, extracted the box they were
+// extracted to when it is known.
+void walk_cells(const CellRectangle& cells, LongitudeFrame frame, const std::optional<BBox>& extracted,
+                const LevelSet& rectangle_levels, const GeneratorOptions& options, const CellCommit& commit);

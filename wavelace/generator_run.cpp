@@ -34,7 +34,7 @@ void generate_sources(const CellRectangle& cells, const GeneratorOptions& option
     std::fprintf(stderr, "\n");
 
     int counter = 1;
-    walk_cells(cells, frame, rectangle_levels, options, [&](int u, int v, CellResult& cell) {
+    walk_cells(cells, frame, extracted, rectangle_levels, options, [&](int u, int v, CellResult& cell) {
         std::fprintf(stderr, "%d/%d: Cell[%d:%d] ", counter++, total, u, v);
         if (cell.error)
             std::rethrow_exception(cell.error);
