@@ -18,7 +18,8 @@
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
 #    both hemispheres through both programs, one after the other and side by
 #    side, when those files are there; before them the cores on a band of the
-#    full-resolution hemisphere.
+#    full-resolution hemisphere, and its rows walked past the band's box and
+#    checked by wavecheck.
 # 6. The whole world checked: every cell extracted across Greenwich, generated
 #    and read back by wavecheck against the level files, at intermediate and
 #    high resolution; its summary line must show no departure.
@@ -287,6 +288,17 @@ for resolution in h f; do
         # A band across the hemisphere at full resolution, where rows hold long
         # rings: the shortcuts on and off, as in section 1.
         "$bin/bench/bench_generator" "$file" 0 180 58 62
+        # Its rows walked and checked: row 79 reaches past the box's north side,
+        # through the lakes north of Ladoga, all four levels cut along it.
+        dir=$work/band
+        mkdir -p "$dir"
+        (cd "$dir" && "$bin/shoreextract" "$file" 0 180 58 62 >/dev/null 2>&1 &&
+            "$bin/wavelace" -j "$jobs" 384 79 767 90 >/dev/null 2>&1 &&
+            { "$bin/wavecheck" -j "$jobs" >report.txt 2>/dev/null || true; })
+        echo "  the band, rows 79 to 90: $(tail -n 1 "$dir/report.txt")"
+        figure "the full-resolution band walked past its box's north side, checked" \
+            "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
+        rm -rf "$dir"
     fi
     start=$(date +%s.%N)
     for half in "0 180 384 767" "180 360 0 383"; do
