@@ -189,6 +189,36 @@ TEST(Coastline, AnIslandTouchingTheBorderAtOnePointIsKept)
     EXPECT_GT(signed_area(points), 0);
 }
 
+TEST(Coastline, AnEndOnTheBorderWithinItsToleranceIsWrittenOnIt)
+{
+    // An island touching the border at one vertex a rounding error from it, on
+    // the side where truncating to units would leave it a unit short.
+    const int low = COASTLINE_OFFSET, high = COASTLINE_OFFSET + COASTLINE_UNITS;
+    struct Case {
+        const char* name;
+        Points island;
+        bool x_on_border; // else y
+        int expected;
+    };
+    const double x16 = sub(16, 0).x, y16 = sub(0, 16).y;
+    const Case cases[] = {
+        {"inside the east border", {{CELL.east - 3e-14, y16}, sub(28, 18), sub(24, 16), sub(28, 14)}, true, high},
+        {"outside the west border", {{CELL.west - 3e-14, y16}, sub(4, 14), sub(8, 16), sub(4, 18)}, true, low},
+        {"inside the south border", {{x16, CELL.south + 1e-14}, sub(18, 4), sub(16, 8), sub(14, 4)}, false, high},
+        {"outside the north border", {{x16, CELL.north + 1e-14}, sub(14, 28), sub(16, 24), sub(18, 28)}, false, low},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Polyline> polylines = cut_land_ring(c.island);
+        ASSERT_EQ(polylines.size(), 1u);
+        ASSERT_EQ(polylines[0].size(), 5u);
+        for (const Point& end : {polylines[0].front(), polylines[0].back()}) {
+            CoastlinePoint written = coastline_point(CELL, end);
+            EXPECT_EQ(c.x_on_border ? written.x : written.y, c.expected);
+        }
+    }
+}
+
 TEST(Coastline, SubdivisionPutsSuccessivePointsInNeighbouringSubcells)
 {
     Points near{sub(3.2, 3.5), sub(3.8, 3.6), sub(4.5, 3.9), sub(4.6, 4.5), sub(4.6, 4.5)};

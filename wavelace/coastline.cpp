@@ -25,6 +25,24 @@ std::size_t box_exit_start(const std::vector<Point>& points, const BBox& cell)
     return 0;
 }
 
+// The point moved onto the sides of the border its tolerance puts it on.
+// Coastline units truncate, so that a point a rounding error inside the east
+// or south border, or outside the west or north one, would be written a unit
+// short of it, where the neighbour's polyline does not meet it.
+Point onto_border(Point p, const BBox& cell)
+{
+    int code = cell.edge_code(p);
+    if ((code & EDGE_WEST) != 0)
+        p.x = cell.west;
+    else if ((code & EDGE_EAST) != 0)
+        p.x = cell.east;
+    if ((code & EDGE_SOUTH) != 0)
+        p.y = cell.south;
+    else if ((code & EDGE_NORTH) != 0)
+        p.y = cell.north;
+    return p;
+}
+
 } // namespace
 
 std::vector<Polyline> cut_coastline(const LevelSet& cell_levels, const BBox& cell)
@@ -55,8 +73,12 @@ void cut_at_cell_border(const Ring& ring, int level, const BBox& cell, std::vect
         polyline.reserve(last - first + 2);
         for (std::size_t k = first; k <= last; ++k)
             polyline.push_back(at(k));
-        if (closed)
+        if (closed) {
             polyline.push_back(at(first));
+        } else {
+            polyline.front() = onto_border(polyline.front(), cell);
+            polyline.back() = onto_border(polyline.back(), cell);
+        }
         if (reverse)
             std::reverse(polyline.begin(), polyline.end());
     };
