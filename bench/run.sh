@@ -21,8 +21,8 @@
 #    full-resolution hemisphere, and its rows walked past the band's box and
 #    checked by wavecheck.
 # 6. The whole world checked: every cell extracted across Greenwich, generated
-#    and read back by wavecheck against the level files, at intermediate and
-#    high resolution; its summary line must show no departure.
+#    and read back by wavecheck against the level files, at intermediate, high
+#    and full resolution; its summary line must show no departure.
 # 7. OpenStreetMap's land polygons (../shared/data/earth-lands-10m-*.tgz,
 #    converted once into a FlatGeobuf in the cache): shoreextract on Europe
 #    against ogr2ogr reading and writing the same features, wavelace on those
@@ -332,9 +332,9 @@ for resolution in h f; do
 done
 
 echo "== 6. the whole world checked by wavecheck"
-for data in "i $world" "h $(unpack world_h.v2.b || true)"; do
+for data in "i $world" "h $(unpack world_h.v2.b || true)" "f $(unpack world_f.v2.b || true)"; do
     read -r resolution file <<<"$data"
-    [ -n "$file" ] || { echo "  world_h.v2.b.xz is not there: left out"; continue; }
+    [ -n "$file" ] || { echo "  world_$resolution.v2.b.xz is not there: left out"; continue; }
     dir=$work/checked_$resolution
     mkdir -p "$dir"
     start=$(date +%s.%N)
