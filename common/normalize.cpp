@@ -6,6 +6,7 @@
 #include "untangle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -494,7 +495,87 @@ struct PlacedHoles {
     std::vector<Geometry> set_areas;         // what the lakes are parts of
     std::vector<const GEOSGeometry*> lakes;  // each polygon of the set areas
     std::vector<int> piece;                  // the piece of largest holding each lake, or NONE
+    // A lake on an island of another lake of its set (a pond on an island in
+    // a lake, which a mainland's land polygons of today's data hold as rings
+    // of one level) lies in that lake's hole: it is a hole of that island, not
+    // of the mainland. The other lake and its hole, or lake NONE.
+    struct Island {
+        int lake = -1;
+        int ring = 0;
+    };
+    std::vector<Island> in_island;
+    std::vector<std::vector<std::size_t>> ponds; // each lake's lakes on its islands, in their order
+
+    // The lakes on hole ring of lake k, in their order.
+    std::vector<std::size_t> on_island(std::size_t k, int ring) const
+    {
+        std::vector<std::size_t> found;
+        for (std::size_t m : ponds[k])
+            if (in_island[m].ring == ring)
+                found.push_back(m);
+        return found;
+    }
+    // Whether lake k is overlaid rather than placed: no piece holds it, or
+    // it lies on an island of a lake that is overlaid.
+    bool overlaid(std::size_t k) const
+    {
+        while (in_island[k].lake >= 0)
+            k = static_cast<std::size_t>(in_island[k].lake);
+        return piece[k] < 0;
+    }
 };
+
+// The points of a GEOS ring, without its repeats.
+std::vector<Point> ring_points(const GEOSGeometry* ring)
+{
+    Rings rings;
+    append_geos_ring(rings, ring, false);
+    return rings.empty() ? std::vector<Point>() : std::move(rings[0].points);
+}
+
+// A point inside the polygon, off its rings.
+Point point_inside(const GEOSGeometry* polygon)
+{
+    Geometry point = checked(GEOSPointOnSurface_r(geos(), polygon), "PointOnSurface");
+    Point p;
+    if (GEOSGeomGetX_r(geos(), point.get(), &p.x) != 1 || GEOSGeomGetY_r(geos(), point.get(), &p.y) != 1)
+        geos_failed("PointOnSurface");
+    return p;
+}
+
+// in_island of the lakes [first, end), the polygons of one set's area: the
+// innermost hole of another of them that holds each. The polygons of a valid
+// area meet at points at most, so a point inside one tells which holes hold it.
+void place_in_islands(PlacedHoles& placed, std::size_t first, std::size_t end)
+{
+    struct Hole {
+        int lake, ring;
+        std::vector<Point> points;
+        BBox box;
+        double area;
+    };
+    std::vector<Hole> holes;
+    for (std::size_t k = first; k < end; ++k)
+        for (int r = 0, n = GEOSGetNumInteriorRings_r(geos(), placed.lakes[k]); r < n; ++r) {
+            Hole hole{static_cast<int>(k), r, ring_points(GEOSGetInteriorRingN_r(geos(), placed.lakes[k], r)), {}, 0};
+            for (const Point& p : hole.points)
+                hole.box.expand(p);
+            hole.area = std::fabs(signed_area2(hole.points));
+            holes.push_back(std::move(hole));
+        }
+    if (holes.empty())
+        return;
+    for (std::size_t k = first; k < end; ++k) {
+        Point inside = point_inside(placed.lakes[k]);
+        const Hole* innermost = nullptr;
+        for (const Hole& hole : holes)
+            if (hole.lake != static_cast<int>(k) && hole.box.contains(inside) &&
+                (!innermost || hole.area < innermost->area) && ring_contains(hole.points, inside.x, inside.y))
+                innermost = &hole;
+        if (innermost)
+            placed.in_island[k] = {innermost->lake, innermost->ring};
+    }
+}
 
 // The even-odd area of parts: an area, or for a mainland with many lakes the lakes placed in it.
 struct Difference {
@@ -589,7 +670,9 @@ Difference difference_of(std::vector<Geometry> parts, int jobs)
         placed.set_areas[s] =
             members.size() == 1 ? std::move(members[0]) : pairwise_symmetric_difference(std::move(members));
     });
+    std::vector<std::size_t> set_first; // each set's first lake, and the end
     for (const Geometry& hole : placed.set_areas) {
+        set_first.push_back(placed.lakes.size());
         if (!hole)
             continue;
         for (int h = 0, n = GEOSGetNumGeometries_r(geos(), hole.get()); h < n; ++h) {
@@ -598,6 +681,16 @@ Difference difference_of(std::vector<Geometry> parts, int jobs)
                 placed.lakes.push_back(polygon);
         }
     }
+    set_first.push_back(placed.lakes.size());
+    placed.in_island.resize(placed.lakes.size());
+    parallel_for(hole_sets.size(), jobs, [&](std::size_t s) {
+        if (set_first[s + 1] - set_first[s] >= 2)
+            place_in_islands(placed, set_first[s], set_first[s + 1]);
+    });
+    placed.ponds.resize(placed.lakes.size());
+    for (std::size_t m = 0; m < placed.lakes.size(); ++m)
+        if (placed.in_island[m].lake >= 0)
+            placed.ponds[static_cast<std::size_t>(placed.in_island[m].lake)].push_back(m);
     Pieces pieces(largest.get());
     placed.piece.resize(placed.lakes.size());
     parallel_for(placed.lakes.size(), jobs, [&](std::size_t k) { placed.piece[k] = pieces.holding(placed.lakes[k]); });
@@ -620,14 +713,23 @@ Geometry as_geometry(const PlacedHoles& placed)
     std::vector<Geometry> unplaced;
     for (std::size_t k = 0; k < placed.lakes.size(); ++k) {
         const GEOSGeometry* polygon = placed.lakes[k];
-        int p = placed.piece[k];
-        if (p < 0) {
+        if (placed.overlaid(k)) {
             unplaced.push_back(clone(polygon));
             continue;
         }
-        holes[static_cast<std::size_t>(p)].push_back(clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
-        for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
-            polygons.push_back(polygon_of(GEOSGetInteriorRingN_r(geos(), polygon, r)).release());
+        if (placed.in_island[k].lake < 0)
+            holes[static_cast<std::size_t>(placed.piece[k])].push_back(
+                clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
+        for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r) {
+            std::vector<GEOSGeometry*> ponds;
+            for (std::size_t m : placed.on_island(k, r))
+                ponds.push_back(clone(GEOSGetExteriorRing_r(geos(), placed.lakes[m])).release());
+            GEOSGeometry* island = clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release();
+            polygons.push_back(checked(GEOSGeom_createPolygon_r(geos(), island, ponds.data(),
+                                                                 static_cast<unsigned>(ponds.size())),
+                                       "createPolygon")
+                                   .release());
+        }
     }
     for (int p = 0; p < count; ++p) {
         const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), largest, p);
@@ -653,26 +755,39 @@ Geometry as_geometry(const PlacedHoles& placed)
 Rings as_rings(const PlacedHoles& placed, int jobs)
 {
     Rings out;
-    if (std::any_of(placed.piece.begin(), placed.piece.end(), [](int p) { return p < 0; })) {
+    std::size_t lakes = placed.lakes.size();
+    bool any_overlaid = false;
+    for (std::size_t k = 0; k < lakes && !any_overlaid; ++k)
+        any_overlaid = placed.overlaid(k);
+    if (any_overlaid) {
         Geometry area = as_geometry(placed);
         append_geos_polygons(out, area.get(), jobs);
         return out;
     }
-    // Each lake's shell, oriented as a hole, and its islands, oriented as shells.
-    std::vector<Rings> shell(placed.lakes.size()), islands(placed.lakes.size());
-    parallel_for(placed.lakes.size(), jobs, [&](std::size_t k) {
+    // Each lake's shell, oriented as a hole, and its islands, oriented as
+    // shells, each island followed by the lakes on it.
+    std::vector<Rings> shell(lakes);
+    std::vector<std::vector<Rings>> islands(lakes);
+    parallel_for(lakes, jobs, [&](std::size_t k) {
         const GEOSGeometry* polygon = placed.lakes[k];
         append_geos_ring(shell[k], GEOSGetExteriorRing_r(geos(), polygon), true);
-        for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r)
-            append_geos_ring(islands[k], GEOSGetInteriorRingN_r(geos(), polygon, r), false);
+        islands[k].resize(static_cast<std::size_t>(GEOSGetNumInteriorRings_r(geos(), polygon)));
+        for (std::size_t r = 0; r < islands[k].size(); ++r)
+            append_geos_ring(islands[k][r], GEOSGetInteriorRingN_r(geos(), polygon, static_cast<int>(r)), false);
     });
-    for (Rings& rings : islands)
-        std::move(rings.begin(), rings.end(), std::back_inserter(out));
+    for (std::size_t k = 0; k < lakes; ++k)
+        for (std::size_t r = 0; r < islands[k].size(); ++r) {
+            std::move(islands[k][r].begin(), islands[k][r].end(), std::back_inserter(out));
+            if (!islands[k][r].empty())
+                for (std::size_t m : placed.on_island(k, static_cast<int>(r)))
+                    std::move(shell[m].begin(), shell[m].end(), std::back_inserter(out));
+        }
     const GEOSGeometry* largest = placed.largest.get();
     int count = GEOSGetNumGeometries_r(geos(), largest);
     std::vector<std::vector<std::size_t>> lakes_of(static_cast<std::size_t>(count));
-    for (std::size_t k = 0; k < placed.lakes.size(); ++k)
-        lakes_of[static_cast<std::size_t>(placed.piece[k])].push_back(k);
+    for (std::size_t k = 0; k < lakes; ++k)
+        if (placed.in_island[k].lake < 0)
+            lakes_of[static_cast<std::size_t>(placed.piece[k])].push_back(k);
     for (int p = 0; p < count; ++p) {
         const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), largest, p);
         if (!append_geos_ring(out, GEOSGetExteriorRing_r(geos(), piece), false))

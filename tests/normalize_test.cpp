@@ -104,9 +104,9 @@ TEST(Normalize, NestedAndOverlappingRingsBecomeTheirEvenOddArea)
 TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
 {
     // A mainland with a grid of lakes as even-odd rings, as a vector source's
-    // polygon gives them; among them an island in a lake, two lakes that
-    // touch, and one on the coast. With more lakes than the overlays are
-    // taken for, the lakes become holes without one.
+    // polygon gives them; among them an island in a lake with a pond on it, two
+    // lakes that touch, and one on the coast. With more lakes than the overlays
+    // are taken for, the lakes become holes without one.
     std::vector<Points> rings = {box_points(0, 330, 0, 330)};
     double lakes = 0;
     for (int i = 0; i < 33; ++i)
@@ -115,16 +115,21 @@ TEST(Normalize, AMainlandsManyLakesBecomeItsHoles)
             lakes += 9;
         }
     rings.push_back(box_points(6, 7, 6, 7)); // an island in the first lake
+    rings.push_back(box_points(6.25, 6.75, 6.25, 6.75)); // a pond on the island
     rings.push_back(box_points(8, 9, 5, 6)); // a lake touching the first along its side
     rings.push_back(box_points(-1, 1, 50, 52)); // a bay across the coast
-    double expected = 330 * 330 - lakes + 1 - 1 - 2 + 2;
+    double expected = 330 * 330 - lakes + 1 - 0.25 - 1 - 2 + 2;
     for (int jobs : {1, 4}) {
         Rings set = normalize_even_odd(rings_of(rings), jobs);
         EXPECT_NEAR(covered_area(set), expected, 1e-9);
         EXPECT_FALSE(set[0].hole);
         // The result is what GEOS takes for valid: a second normalisation keeps it.
         EXPECT_NEAR(covered_area(normalize_even_odd(set)), expected, 1e-9);
-        EXPECT_NEAR(covered_area(clip(set, BBox(4, 10, 4, 10))), 36 - 9 + 1 - 1, 1e-9);
+        EXPECT_NEAR(covered_area(clip(set, BBox(4, 10, 4, 10))), 36 - 9 + 1 - 0.25 - 1, 1e-9);
+        // Each hole lies in its own polygon: the pond is the island's, not the mainland's.
+        for (auto [first, end] : ring_groups(set))
+            EXPECT_TRUE(checked(GEOSisValid_r(geos(), group_polygon(set, first, end).get()), "isValid"))
+                << "the group of ring " << first << " with " << end - first - 1 << " holes";
     }
 }
 
