@@ -101,10 +101,16 @@ bool runs_along_border(const LevelSet& levels, const BBox& cell, const Coastline
             most = std::max(most, dy > 0 ? q.y - cell.north : cell.south - q.y);
         return most;
     };
+    // Only a ring that reaches the cell can have the end as a vertex: the
+    // whole world's rings, read for every end, took minutes.
+    double margin = (cell.east - cell.west) / 64;
+    BBox near_cell(cell.west - margin, cell.east + margin, cell.south - margin, cell.north + margin);
     bool along = false;
     for (int k = 1; k <= LEVELS; ++k)
-        for (const Ring& ring : levels.level(k)) {
-            const std::vector<Point>& v = ring.points;
+        for (std::size_t r = 0; r < levels.level(k).size(); ++r) {
+            if (!levels.ring_boxes(k)[r].intersects(near_cell))
+                continue;
+            const std::vector<Point>& v = levels.level(k)[r].points;
             std::size_t n = v.size();
             for (std::size_t i = 0; i < n; ++i) {
                 // The end is a vertex on the border, written as the generator writes it.
