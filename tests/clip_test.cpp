@@ -1,6 +1,7 @@
 #include "clip.h"
 #include "normalize.h"
 #include "fixtures.h"
+#include "level_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -124,6 +125,27 @@ TEST(Clip, HolesStayWithTheirShell)
     EXPECT_NEAR(covered_area(clipped), 16 - 4, 1e-12);
     // A box inside the hole holds nothing.
     EXPECT_TRUE(clip(set, BBox(4.5, 5.5, 4.5, 5.5)).empty());
+}
+
+TEST(Clip, ALakeAcrossTheSideKeepsItsAreaWhereThinningLaysTheShellOnIt)
+{
+    // Past the box's east side the coast's points run along the meridian of
+    // the lake's east edge, which thinning joins straight along that edge.
+    // The shell and its hole as the walk holds them (the level file keeps no holes).
+    Rings set = read_level_file(std::string(FIXTURE_DIR) + "/lake_across_a_side/level1.gpc");
+    ASSERT_EQ(set.size(), 2u);
+    set[1].hole = true;
+    const BBox box(52.96875, 53.0859375, 67.763671875, 67.8515625);
+    ClipShortcuts whole;
+    whole.thinning = false;
+    double expected = covered_area(clip(set, box, 1, whole));
+    for (bool own_clip : {true, false}) {
+        SCOPED_TRACE(own_clip ? "our clip, GEOS's where it declines" : "GEOS's clip");
+        ClipShortcuts shortcuts;
+        shortcuts.own_clip = own_clip;
+        Rings clipped = clip(set, box, 1, shortcuts);
+        EXPECT_NEAR(covered_area(clipped), expected, 1e-12);
+    }
 }
 
 TEST(Clip, ACoastsManyLakesGoToThePieceThatHoldsThem)
