@@ -27,7 +27,8 @@
 #    converted once into a FlatGeobuf in the cache): shoreextract on Europe
 #    against ogr2ogr reading and writing the same features, wavelace on those
 #    level files against GSHHS full's, and the checks of Tokyo, the Aegean, the
-#    fjords and Fiji, each with its land against the source's.
+#    fjords and Fiji, each with its land against the source's, and of the
+#    whole world.
 # The main figures go into a table, which a full run writes into the README
 # between its figure markers; --quick prints it only.
 set -euo pipefail
@@ -400,6 +401,9 @@ if [ -f "$lands" ]; then
     done
     checked "Fiji across 180" "$bin/shoreextract $lands 176 182 -20 -15 &&
         $bin/wavelace -j $jobs 759 299 767 311 && $bin/wavelace -j $jobs 0 299 3 311" area
+    # Its mainlands hold their lakes as holes, the islands in those lakes and
+    # the ponds on the islands as rings of the same level.
+    checked "the whole world" "$bin/shoreextract -x $lands -180 180 -90 90 && $bin/wavelace -j $jobs 0 0 767 511"
 else
     echo "  earth-lands-10m-*.tgz is not there: left out"
 fi
