@@ -366,6 +366,10 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     RingPreparation preparation;
     preparation.smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     preparation.near = BBox(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
+    // Only a box across Greenwich is in -180..180 (request_box puts one on
+    // either side in 0..360), and only for one are the polygons read into it:
+    // read so for a box west of Greenwich, they missed it.
+    bool across_greenwich = options.cross_greenwich && request.west < 0;
     std::fprintf(stderr, "Extracting level = 1\n");
     std::fprintf(stderr, "* Reading data...\n");
     // One pass over the source gathers all four levels, each ring smoothed and
@@ -373,7 +377,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     ShorelineLevels shoreline =
         kind == SourceKind::Gshhs
             ? read_shoreline_levels(datafile, request, options.skip_id.value_or(-1), options.antarctic_level,
-                                    &preparation, options.cross_greenwich, options.jobs)
+                                    &preparation, across_greenwich, options.jobs)
             : read_vector_source(datafile, request, options,
                                  [&](std::vector<Point>& ring) { prepare_ring(ring, preparation); });
     // GDAL's buffers are freed by now; the repair's workers must not come on top of them.

@@ -188,6 +188,22 @@ TEST(World, AnExtractionAcrossGreenwichAgreesWithTheTwoSides)
     EXPECT_GT(crossings, 0);
 }
 
+TEST(World, AllowingGreenwichChangesNothingForABoxOnOneSide)
+{
+    for (double west : {-10.0, 2.0}) {
+        SCOPED_TRACE(west);
+        std::vector<std::string> files[2];
+        for (bool cross_greenwich : {false, true}) {
+            ScopedWorkDir dir;
+            extract_world(west, west + 8, 50, 52, cross_greenwich);
+            for (const char* name : {"level1.gpc", "level2.gpc", "level3.gpc", "level4.gpc", "levels.box"})
+                files[cross_greenwich].push_back(read_file(name));
+        }
+        EXPECT_GT(files[0][0].size(), 1000u);
+        EXPECT_EQ(files[0], files[1]);
+    }
+}
+
 TEST(World, WarningsForCellsTheLevelFilesDoNotCover)
 {
     Generated east = extracted(0, 2, 50, 52);
