@@ -366,9 +366,9 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     RingPreparation preparation;
     preparation.smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     preparation.near = BBox(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
-    // Only a box across Greenwich is in -180..180 (request_box puts one on
-    // either side in 0..360), and only for one are the polygons read into it:
-    // read so for a box west of Greenwich, they missed it.
+    // request_box keeps a box across Greenwich in -180..180 and puts one on
+    // either side in 0..360: the polygons are read into -180..180 for the
+    // former only (read so, a box west of Greenwich missed them).
     bool across_greenwich = options.cross_greenwich && request.west < 0;
     std::fprintf(stderr, "Extracting level = 1\n");
     std::fprintf(stderr, "* Reading data...\n");
