@@ -219,10 +219,10 @@ void thin_far_points(std::vector<Point>& ring, const BBox& near)
 }
 
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPreparation* preparation, bool cross_greenwich, int jobs)
+                                      const RingPreparation* preparation, int jobs)
 {
     GshhsReader reader(path);
-    return read_shoreline_levels(reader, box, skip_id, antarctic_level, preparation, cross_greenwich, jobs);
+    return read_shoreline_levels(reader, box, skip_id, antarctic_level, preparation, jobs);
 }
 
 namespace {
@@ -233,9 +233,10 @@ constexpr std::size_t SHARE_POINTS = 1u << 16;
 } // namespace
 
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPreparation* preparation, bool cross_greenwich, int jobs)
+                                      const RingPreparation* preparation, int jobs)
 {
     bool wrap = box.west > 200.0;
+    bool across_greenwich = box.west < 0;
     // Antarctica comes as its ice front and its grounding line; the chosen one is land.
     auto level_of = [&](const GshhsHeader& header) { return header.level == antarctic_level ? 1 : header.level; };
     std::vector<GshhsPolygon> polygons = reader.walk(
@@ -243,7 +244,7 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
             int level = level_of(polygon.header);
             return level >= 1 && level <= LEVELS && polygon.bbox.intersects(box) && polygon.header.id > skip_id;
         },
-        wrap, cross_greenwich, jobs);
+        wrap, across_greenwich, jobs);
     // The polygons whose boxes meet the request are tested and read on the
     // jobs in shares of about as many points each (the file lists the largest
     // first, a continent on its own), and those that reach into the box kept
@@ -366,10 +367,6 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     RingPreparation preparation;
     preparation.smoothing = kind == SourceKind::Gshhs ? options.smoothing : options.smooth_vectors;
     preparation.near = BBox(request.west - 2.0, request.east + 2.0, request.south - 2.0, request.north + 2.0);
-    // request_box keeps a box across Greenwich in -180..180 and puts one on
-    // either side in 0..360: the polygons are read into -180..180 for the
-    // former only (read so, a box west of Greenwich missed them).
-    bool across_greenwich = options.cross_greenwich && request.west < 0;
     std::fprintf(stderr, "Extracting level = 1\n");
     std::fprintf(stderr, "* Reading data...\n");
     // One pass over the source gathers all four levels, each ring smoothed and
@@ -377,7 +374,7 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
     ShorelineLevels shoreline =
         kind == SourceKind::Gshhs
             ? read_shoreline_levels(datafile, request, options.skip_id.value_or(-1), options.antarctic_level,
-                                    &preparation, across_greenwich, options.jobs)
+                                    &preparation, options.jobs)
             : read_vector_source(datafile, request, options,
                                  [&](std::vector<Point>& ring) { prepare_ring(ring, preparation); });
     // GDAL's buffers are freed by now; the repair's workers must not come on top of them.

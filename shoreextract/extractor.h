@@ -72,14 +72,13 @@ void thin_far_points(std::vector<Point>& ring, const BBox& near);
 
 // Polygons of antarctic_level are read as land (level 1), each ring prepared
 // as it is read when a preparation is given, on up to jobs threads.
-// With cross_greenwich, polygons that lie wholly in 180..360 are read 360
-// degrees further west, so that the box's surroundings form one frame.
+// For a box across Greenwich (west < 0, as request_box keeps one), polygons
+// that lie wholly in 180..360 are read 360 degrees further west, so that the
+// box's surroundings form one frame.
 ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPreparation* preparation = nullptr, bool cross_greenwich = false,
-                                      int jobs = 1);
+                                      const RingPreparation* preparation = nullptr, int jobs = 1);
 ShorelineLevels read_shoreline_levels(const std::string& path, const BBox& box, int skip_id, int antarctic_level,
-                                      const RingPreparation* preparation = nullptr, bool cross_greenwich = false,
-                                      int jobs = 1);
+                                      const RingPreparation* preparation = nullptr, int jobs = 1);
 
 // Writes level1.gpc to level4.gpc for the request.
 void extract_levels(const std::string& datafile, const BBox& request, const ExtractorOptions& options);

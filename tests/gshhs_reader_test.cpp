@@ -163,14 +163,14 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
     // One job walks and reads in order; more in parts and shares.
     for (int jobs : {1, 8}) {
         SCOPED_TRACE(jobs);
-        expect_expected(read_shoreline_levels(path, world, -1, 5, &preparation, false, jobs));
+        expect_expected(read_shoreline_levels(path, world, -1, 5, &preparation, jobs));
     }
     // With every worker busy with a reading of its own, each reading walks
     // and reads its parts and shares itself rather than wait for a worker.
     std::size_t readings = static_cast<std::size_t>(worker_threads()) + 1;
     std::vector<ShorelineLevels> levels(readings);
     parallel_for(readings, static_cast<int>(readings), [&](std::size_t k) {
-        levels[k] = read_shoreline_levels(path, world, -1, 5, &preparation, false, 4);
+        levels[k] = read_shoreline_levels(path, world, -1, 5, &preparation, 4);
     });
     for (const ShorelineLevels& reading : levels)
         expect_expected(reading);
@@ -186,7 +186,7 @@ TEST(GshhsReader, ReadingWithEveryWorkerBusyLosesNoPolygonOfASmallFile)
     for (int run = 0; run < 20; ++run) {
         std::vector<std::size_t> kept(readings);
         parallel_for(readings, static_cast<int>(readings), [&](std::size_t k) {
-            kept[k] = read_shoreline_levels("shore.b", REQUEST, -1, 5, nullptr, false, 4).rings[0].size();
+            kept[k] = read_shoreline_levels("shore.b", REQUEST, -1, 5, nullptr, 4).rings[0].size();
         });
         EXPECT_EQ(kept, std::vector<std::size_t>(readings, 2)) << "run " << run;
     }
@@ -433,7 +433,7 @@ TEST(GshhsReader, PolygonsAcrossTheWalksPartsReadWhole)
     write_file("shore.b", bytes);
     for (int jobs : {1, 4}) {
         SCOPED_TRACE(jobs);
-        ShorelineLevels levels = read_shoreline_levels("shore.b", REQUEST, -1, 5, nullptr, false, jobs);
+        ShorelineLevels levels = read_shoreline_levels("shore.b", REQUEST, -1, 5, nullptr, jobs);
         ASSERT_EQ(ids_of(Reading{levels.lines[0], "", {}}), (std::vector<int32_t>{2, 3}));
         ASSERT_EQ(levels.rings[0][0].points.size(), 1200001u);
         EXPECT_DOUBLE_EQ(levels.rings[0][0].points[1134567].x, 131 + 1134567 * 1e-6);
