@@ -1,33 +1,34 @@
 #include "box_sides.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 
 namespace {
 
-// How near a point lies to a side to be on it: the box file and the level
-// files write the side's coordinate each in its own way.
-constexpr double ON_SIDE = 1e-9;
-
-// A side of the box as a line through the cell: x = at when vertical, else y = at.
+// A side of the box as a line through the cell: x = at when vertical, else y
+// = at. A point lies on it within the tolerance of a box's sides (the box file
+// and the level files write the side's coordinate each in its own way).
 struct Side {
     bool vertical;
     double at;
 
-    bool holds(const Point& p) const { return std::fabs((vertical ? p.x : p.y) - at) <= ON_SIDE; }
+    bool holds(const Point& p) const { return within_tolerance(vertical ? p.x : p.y, at); }
+    bool holds(const Point& a, const Point& b) const { return holds(a) && holds(b); }
     double along(const Point& p) const { return vertical ? p.y : p.x; }
 };
 
 std::vector<Side> sides_through(const BBox& cell, const BBox& extracted)
 {
+    auto inside = [](double v, double low, double high) {
+        return low < v && v < high && !within_tolerance(v, low) && !within_tolerance(v, high);
+    };
     std::vector<Side> sides;
     for (double x : {extracted.west, extracted.east})
-        if (cell.west + ON_SIDE < x && x < cell.east - ON_SIDE)
+        if (inside(x, cell.west, cell.east))
             sides.push_back({true, x});
     for (double y : {extracted.south, extracted.north})
-        if (cell.south + ON_SIDE < y && y < cell.north - ON_SIDE)
+        if (inside(y, cell.south, cell.north))
             sides.push_back({false, y});
     return sides;
 }
@@ -54,7 +55,7 @@ std::vector<Cover> covers_of(const std::vector<Polyline>& polylines, const Side&
         for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
             const Point& from = polyline[i];
             const Point& to = polyline[i + 1];
-            if (!side.holds(from) || !side.holds(to))
+            if (!side.holds(from, to))
                 continue;
             double t_from = side.along(from), t_to = side.along(to);
             if (t_from < t_to) {
@@ -69,7 +70,7 @@ std::vector<Cover> covers_of(const std::vector<Polyline>& polylines, const Side&
     std::vector<Cover> covers;
     int up = 0, down = 0;
     for (const Event& event : events) {
-        if (covers.empty() || event.t - covers.back().t > ON_SIDE)
+        if (covers.empty() || !within_tolerance(event.t, covers.back().t))
             covers.push_back({event.t, event.point, up, down});
         up += event.up;
         down += event.down;
@@ -103,29 +104,29 @@ void add_surface_edge(const std::vector<Cover>& covers, std::vector<Polyline>& p
     }
 }
 
-bool near(const Point& a, const Point& b) { return std::fabs(a.x - b.x) <= ON_SIDE && std::fabs(a.y - b.y) <= ON_SIDE; }
+bool near(const Point& a, const Point& b) { return within_tolerance(a.x, b.x) && within_tolerance(a.y, b.y); }
 
 } // namespace
 
 void settle_box_sides(std::vector<Polyline>& polylines, const BBox& cell, const BBox& extracted)
 {
-    std::vector<Side> settled;
-    std::vector<std::vector<Cover>> side_covers;
+    struct Settled {
+        Side side;
+        std::vector<Cover> covers;
+    };
+    std::vector<Settled> settled;
     for (const Side& side : sides_through(cell, extracted)) {
         std::vector<Cover> covers = covers_of(polylines, side);
-        if (runs_both_ways(covers)) {
-            settled.push_back(side);
-            side_covers.push_back(std::move(covers));
-        }
+        if (runs_both_ways(covers))
+            settled.push_back({side, std::move(covers)});
     }
     if (settled.empty())
         return;
     auto on_settled = [&](const Point& p) {
-        return std::any_of(settled.begin(), settled.end(), [&](const Side& side) { return side.holds(p); });
+        return std::any_of(settled.begin(), settled.end(), [&](const Settled& s) { return s.side.holds(p); });
     };
     auto along_settled = [&](const Point& a, const Point& b) {
-        return std::any_of(settled.begin(), settled.end(),
-                           [&](const Side& side) { return side.holds(a) && side.holds(b); });
+        return std::any_of(settled.begin(), settled.end(), [&](const Settled& s) { return s.side.holds(a, b); });
     };
 
     // The polylines without their stretches along the settled sides.
@@ -157,8 +158,8 @@ void settle_box_sides(std::vector<Polyline>& polylines, const BBox& cell, const 
         if (piece.size() >= 2)
             pieces.push_back(std::move(piece));
     }
-    for (const std::vector<Cover>& covers : side_covers)
-        add_surface_edge(covers, pieces);
+    for (const Settled& s : settled)
+        add_surface_edge(s.covers, pieces);
 
     // Each piece that ends on a settled side goes on with one that starts there.
     constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
