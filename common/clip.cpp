@@ -239,13 +239,8 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
             return;
         }
     }
-    // A shell and its holes, each thinned on its own, can come to lie on each
-    // other beyond the box, where our clip never looks but GEOS's polygon
-    // does: its clip of that polygon lost a lake crossing a subcell's side.
-    // GEOS gets a group with holes whole.
-    const BBox* thinned_for_geos = crossing.size() > 1 ? nullptr : thinned_for;
-    if (lean || thinned_for_geos != thinned_for) {
-        gather(rings, crossing, thinned_for_geos, group);
+    if (lean) {
+        gather(rings, crossing, thinned_for, group);
         pinched = passes_a_point_twice(group.rings[0]);
     }
     Geometry polygon = make_polygon(group);

@@ -92,6 +92,11 @@ void gather(const Rings& rings, const std::vector<std::size_t>& members, const B
             bool for_geos, const RingBlocks* blocks)
 {
     make_room(group, members.size());
+    // A shell and its holes, each thinned on its own, can come to lie on each
+    // other beyond the box, where our clip never looks but GEOS's polygon
+    // does: its clip of that polygon lost a lake crossing a subcell's side.
+    if (for_geos && members.size() > 1)
+        thinned_for = nullptr;
     for (std::size_t k = 0; k < members.size(); ++k)
         gather_ring(rings[members[k]], thinned_for, group.rings[k], for_geos, blocks ? blocks->of(members[k]) : nullptr);
 }

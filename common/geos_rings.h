@@ -40,8 +40,9 @@ struct GroupPoints {
 // The group rings[first..end) as it is, or thinned for clipping to a box.
 void gather(const Rings& rings, std::size_t first, std::size_t end, const BBox* thinned_for, GroupPoints& group);
 // The same for the rings of a group listed by index, the outer ring first,
-// thinned for GEOS's clip or (for_geos false) for this project's, with the
-// rings' blocks where they were measured.
+// thinned for GEOS's clip (an outer ring alone; a group with holes goes whole)
+// or (for_geos false) for this project's, with the rings' blocks where they
+// were measured.
 void gather(const Rings& rings, const std::vector<std::size_t>& members, const BBox* thinned_for, GroupPoints& group,
             bool for_geos = true, const RingBlocks* blocks = nullptr);
 
