@@ -506,14 +506,13 @@ struct PlacedHoles {
     std::vector<Island> in_island;
     std::vector<std::vector<std::size_t>> ponds; // each lake's lakes on its islands, in their order
 
-    // The lakes on hole ring of lake k, in their order.
-    std::vector<std::size_t> on_island(std::size_t k, int ring) const
+    // Visits the lakes on hole ring of lake k, in their order.
+    template <typename Visit>
+    void for_each_on_island(std::size_t k, int ring, Visit visit) const
     {
-        std::vector<std::size_t> found;
         for (std::size_t m : ponds[k])
             if (in_island[m].ring == ring)
-                found.push_back(m);
-        return found;
+                visit(m);
     }
     // Whether lake k is overlaid rather than placed: no piece holds it, or
     // it lies on an island of a lake that is overlaid.
@@ -722,8 +721,9 @@ Geometry as_geometry(const PlacedHoles& placed)
                 clone(GEOSGetExteriorRing_r(geos(), polygon)).release());
         for (int r = 0; r < GEOSGetNumInteriorRings_r(geos(), polygon); ++r) {
             std::vector<GEOSGeometry*> ponds;
-            for (std::size_t m : placed.on_island(k, r))
+            placed.for_each_on_island(k, r, [&](std::size_t m) {
                 ponds.push_back(clone(GEOSGetExteriorRing_r(geos(), placed.lakes[m])).release());
+            });
             GEOSGeometry* island = clone(GEOSGetInteriorRingN_r(geos(), polygon, r)).release();
             polygons.push_back(checked(GEOSGeom_createPolygon_r(geos(), island, ponds.data(),
                                                                  static_cast<unsigned>(ponds.size())),
@@ -779,8 +779,9 @@ Rings as_rings(const PlacedHoles& placed, int jobs)
         for (std::size_t r = 0; r < islands[k].size(); ++r) {
             std::move(islands[k][r].begin(), islands[k][r].end(), std::back_inserter(out));
             if (!islands[k][r].empty())
-                for (std::size_t m : placed.on_island(k, static_cast<int>(r)))
+                placed.for_each_on_island(k, static_cast<int>(r), [&](std::size_t m) {
                     std::move(shell[m].begin(), shell[m].end(), std::back_inserter(out));
+                });
         }
     const GEOSGeometry* largest = placed.largest.get();
     int count = GEOSGetNumGeometries_r(geos(), largest);
