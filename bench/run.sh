@@ -8,6 +8,7 @@
 #    shortcut on and off (checksums must agree), and one cell's cost.
 # 2. The eastern hemisphere of the world sample through wavelace with -j 1 and
 #    -j N: wall time, cells per second, peak memory, checksums of the sources;
+#    on a RAM disk, -j 1 against -j 8 and both against writing their bytes;
 #    then Europe's sources checked by wavecheck, against wavelace writing them.
 # 3. The floors: reading the input once, writing the output's bytes once.
 #    The runs that write gigabytes (section 2 and the floors) count the fastest
@@ -17,7 +18,8 @@
 #    then shoreextract alone on the boxes of bench/coastal_boxes.txt.
 # 5. The planet at high and full resolution (../shared/data/world_*.v2.b.xz),
 #    both hemispheres through both programs, one after the other and side by
-#    side, when those files are there; before them the cores on a band of the
+#    side, against writing the same bytes in two streams side by side, when
+#    those files are there; before them the cores on a band of the
 #    full-resolution hemisphere, and its rows walked past the band's box and
 #    checked by wavecheck.
 # 6. The whole world checked: every cell extracted across Greenwich, generated
@@ -138,6 +140,7 @@ for j in 1 "$jobs"; do
         "sources $(cat "$hemisphere"/*.asm | md5sum | cut -c1-16)"
 done
 bytes=$(cat "$hemisphere"/*.asm | wc -c)
+coastline_bytes=$(cat "$hemisphere"/vtp_*.asm | wc -c)
 # On a RAM disk the disk is out of the way: how the walk scales with its cores,
 # and what CPU time the cores cost.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -155,6 +158,12 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     (cd "$ram" && rm -f ./*.asm && fastest 3 "on a RAM disk, writing the same bytes" \
         dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
     figure "writing the same bytes on the RAM disk" "$(last)"
+    # The two sources are written on two threads, each in order: the walk at
+    # any -j ends no sooner than its larger file, the coastline, is written.
+    (cd "$ram" && rm -f floor.bin && fastest 3 "on a RAM disk, writing the coastline source's bytes" \
+        dd if=/dev/zero of=floor.bin bs=1M count=$((coastline_bytes / 1048576)) status=none)
+    figure "writing the coastline source's bytes alone there, its $((coastline_bytes / 1000000)) MB in one stream" "$(last)"
+    printf '    which leaves -j 8 at most %.2f times as fast as -j 1 there\n' "$(echo "$wall_1 / $(cat "$work/last")" | bc -l)"
     rm -rf "$ram"
 fi
 
@@ -308,7 +317,9 @@ for resolution in h f; do
         mkdir -p "$dir"
         (cd "$dir" && measure "world_$resolution shoreextract $west $east -90 90" "$bin/shoreextract" "$file" "$west" "$east" -90 90)
         (cd "$dir" && measure "world_$resolution wavelace $first 0 $last 511" "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511)
-        echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second, $(cat "$dir"/*.asm | wc -c | awk '{printf "%.2f", $1 / 1e9}') GB"
+        written=$(cat "$dir"/*.asm | wc -c)
+        printf -v "written_$west" '%s' "$written"
+        echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second, $(echo "$written" | awk '{printf "%.2f", $1 / 1e9}') GB"
         rm -rf "$dir"
     done
     seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
@@ -329,6 +340,19 @@ for resolution in h f; do
     seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
     echo "  world_$resolution, the two hemispheres side by side: $seconds s of wall time"
     figure "the same, the two hemispheres side by side" "$seconds s"
+    rm -rf "$work"/side_*/*.asm
+    # The floor of the same: each hemisphere's bytes written once, the two
+    # streams side by side on the same disk.
+    start=$(date +%s.%N)
+    for west in 0 180; do
+        written=written_$west
+        dd if=/dev/zero of="$work/side_${resolution}_$west/floor.bin" bs=1M count=$((${!written} / 1048576)) status=none &
+    done
+    wait
+    printf -v floor '%.3f' "$(echo "$(date +%s.%N) - $start" | bc)"
+    printf '  writing the same bytes, two streams side by side: %s s; the planet takes %.2f times that\n' \
+        "$floor" "$(echo "$seconds / $floor" | bc -l)"
+    figure "writing the same bytes once, two streams side by side" "$floor s"
     rm -rf "$work"/side_*
 done
 
