@@ -1,7 +1,6 @@
 #include "box_sides.h"
 #include "coastline.h"
 #include "fixtures.h"
-#include "grid.h"
 #include "mask_painter.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +10,7 @@
 
 namespace {
 
-// Places in subcell units of cell (682, 154): x from its west edge, y from its south edge.
-const BBox CELL = cell_box(682, 154);
-const double SUB_WIDTH = (CELL.east - CELL.west) / 32;
-const double SUB_HEIGHT = (CELL.north - CELL.south) / 32;
-
-Point sub(double x, double y)
-{
-    return {CELL.west + x * SUB_WIDTH, CELL.south + y * SUB_HEIGHT};
-}
+const BBox CELL = bay_cell();
 
 BBox sub_box(double west, double east, double south, double north)
 {
@@ -96,7 +87,7 @@ TEST(BoxSides, TheCoastlineAlongACutIsTheEdgeOfThePaintedSurface)
         SCOPED_TRACE(c.name);
         LevelSet levels = make_levels(c.levels).clip(CELL);
         std::vector<Polyline> polylines = cut_coastline(levels, CELL);
-        double offset = SUB_WIDTH / 10;
+        double offset = (sub(1, 0).x - sub(0, 0).x) / 10;
         // Each level's own cut edge puts land on a wrong side.
         ASSERT_GT(wrong_side_segments(polylines, levels, offset, false), 0);
 

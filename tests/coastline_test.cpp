@@ -14,15 +14,7 @@ namespace {
 
 using testing::Pointwise;
 
-// Points placed in subcell units of cell (682, 154): x from its west edge, y from its south edge.
-const BBox CELL = cell_box(682, 154);
-const double SUB_WIDTH = (CELL.east - CELL.west) / 32;
-const double SUB_HEIGHT = (CELL.north - CELL.south) / 32;
-
-Point sub(double x, double y)
-{
-    return {CELL.west + x * SUB_WIDTH, CELL.south + y * SUB_HEIGHT};
-}
+const BBox CELL = bay_cell();
 
 // The levels' shoreline within the cell, as the cell pipeline hands it on.
 LevelSet cell_levels(const Levels& levels)

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "clip.h"
+#include "grid.h"
 #include "normalize.h"
 
 #include <algorithm>
@@ -67,6 +68,17 @@ LevelSet make_levels(const Levels& levels)
 Points box_points(double west, double east, double south, double north)
 {
     return {{west, south}, {east, south}, {east, north}, {west, north}};
+}
+
+BBox bay_cell()
+{
+    return cell_box(682, 154);
+}
+
+Point sub(double x, double y)
+{
+    const BBox cell = bay_cell();
+    return {cell.west + x * (cell.east - cell.west) / SUBCELLS, cell.south + y * (cell.north - cell.south) / SUBCELLS};
 }
 
 std::string level_text(const std::vector<Points>& rings)

@@ -39,6 +39,10 @@ Rings rings_of(const std::vector<Points>& rings);
 using Levels = std::vector<std::vector<Points>>;
 LevelSet make_levels(const Levels& levels);
 Points box_points(double west, double east, double south, double north);
+// Cell (682, 154) over Tokyo Bay, and places in it in subcell units: x from
+// its west edge, y from its south edge.
+BBox bay_cell();
+Point sub(double x, double y);
 // The rings as written to a level file.
 std::string level_text(const std::vector<Points>& rings);
 
