@@ -53,9 +53,16 @@ void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, i
 
 } // namespace
 
+void ClassifiedCell::fill(SubCellKind kind)
+{
+    kinds_.fill(kind);
+    filled_ = kind;
+}
+
 void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelSet& levels)
 {
     kinds_[index(i, j)] = kind;
+    filled_.reset();
     subcell_levels_[index(i, j)].swap(levels);
     coast_subcells_.push_back(index(i, j));
 }
@@ -66,7 +73,7 @@ void ClassifiedCell::reset(int u_, int v_, const BBox& box_)
     v = v_;
     box = box_;
     levels.clear();
-    kinds_.fill(SubCellKind::Water);
+    fill(SubCellKind::Water);
     for (int index : coast_subcells_)
         subcell_levels_[index].clear();
     coast_subcells_.clear();
@@ -81,7 +88,7 @@ bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame fram
     cell.reset(u, v, box);
     row_levels.clip_into(box, cell.levels, shortcuts.clip);
     if (shortcuts.uniform_quarters && cell.levels.is_uniform(box)) {
-        fill_kind(cell, 0, 0, SUBCELLS, subcell_kind(cell.levels, box));
+        cell.fill(subcell_kind(cell.levels, box));
     } else {
         thread_local Quarters quarters;
         clip_quarters(cell, cell.levels, 0, 0, SUBCELLS, shortcuts, quarters);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Bit 0: the surrounding surface is land; bit 1: a shoreline runs through.
@@ -42,7 +43,16 @@ public:
     // Empty unless the subcell is a coast subcell.
     const LevelSet& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
 
-    void set_kind(int i, int j, SubCellKind kind) { kinds_[index(i, j)] = kind; }
+    // The one kind of every subcell when the cell was filled whole with it
+    // (an open sea or inland cell), else none.
+    std::optional<SubCellKind> filled_kind() const { return filled_; }
+
+    void set_kind(int i, int j, SubCellKind kind)
+    {
+        kinds_[index(i, j)] = kind;
+        filled_.reset();
+    }
+    void fill(SubCellKind kind);
     // Takes the subcell's shoreline out of levels, which gets room to reuse in return.
     void set_coast(int i, int j, SubCellKind kind, LevelSet& levels);
     // Every subcell water, no subcell shoreline.
@@ -54,6 +64,7 @@ private:
     std::array<SubCellKind, SUBCELLS * SUBCELLS> kinds_{};
     std::vector<LevelSet> subcell_levels_ = std::vector<LevelSet>(SUBCELLS * SUBCELLS);
     std::vector<int> coast_subcells_; // indices whose shoreline reset must clear
+    std::optional<SubCellKind> filled_ = SubCellKind::Water;
 };
 
 // Clips the row's shoreline to cell (u, v) and, through ever smaller quarters,

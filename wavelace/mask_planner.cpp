@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -12,25 +13,40 @@ using SubcellFlags = std::array<bool, SUBCELLS * SUBCELLS>;
 // Counts of the subcells of one sort over any rectangle of the cell in constant time.
 class SubcellCounts {
 public:
+    // Every subcell of the sort, or none: an open sea or inland cell, most
+    // of a hemisphere's, needs no table.
+    explicit SubcellCounts(bool all) : uniform_(true), all_(all) {}
+
     template <typename Predicate>
     SubcellCounts(const ClassifiedCell& cell, Predicate counted)
     {
-        for (int x = 0; x < SUBCELLS; ++x)
-            for (int y = 0; y < SUBCELLS; ++y)
-                sums_[x + 1][y + 1] =
-                    sums_[x][y + 1] + sums_[x + 1][y] - sums_[x][y] + (counted(cell.kind(x, y)) ? 1 : 0);
+        for (int i = 0; i <= SUBCELLS; ++i)
+            sums_[0][i] = sums_[i][0] = 0;
+        // The column's running count is held apart from the table: summed
+        // through the table, each entry waited on the one just stored, and
+        // this was a tenth of a hemisphere's walk.
+        for (int x = 0; x < SUBCELLS; ++x) {
+            int column = 0;
+            for (int y = 0; y < SUBCELLS; ++y) {
+                column += counted(cell.kind(x, y)) ? 1 : 0;
+                sums_[x + 1][y + 1] = sums_[x][y + 1] + column;
+            }
+        }
     }
 
     // Columns x0..x1 and rows y0..y1, inclusive.
     int count(int x0, int y0, int x1, int y1) const
     {
+        if (uniform_)
+            return all_ ? (x1 - x0 + 1) * (y1 - y0 + 1) : 0;
         return sums_[x1 + 1][y1 + 1] - sums_[x0][y1 + 1] - sums_[x1 + 1][y0] + sums_[x0][y0];
     }
 
-    int total() const { return sums_[SUBCELLS][SUBCELLS]; }
+    int total() const { return count(0, 0, SUBCELLS - 1, SUBCELLS - 1); }
 
 private:
-    int sums_[SUBCELLS + 1][SUBCELLS + 1] = {};
+    bool uniform_ = false, all_ = false;
+    int sums_[SUBCELLS + 1][SUBCELLS + 1]; // from the table's constructor only
 };
 
 // Water fills over the largest aligned squares that hold no land, from 16 x 16
@@ -89,6 +105,10 @@ void emit_coast(LwmBlock& block, const LevelSet& levels, const BBox& box, int i,
 std::string plan_mask(const ClassifiedCell& cell, int landwidth)
 {
     LwmBlock block;
+    if (std::optional<SubCellKind> kind = cell.filled_kind(); kind && !is_coast(*kind)) {
+        fill_water(block, SubcellCounts(is_land_based(*kind)));
+        return block.release();
+    }
     fill_water(block, SubcellCounts(cell, is_land_based));
 
     SubcellCounts coast(cell, is_coast);
