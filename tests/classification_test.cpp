@@ -104,15 +104,21 @@ TEST(Classification, NoDataIsDecidedOnTheRowsSet)
 
 TEST(Classification, OneCellsStorageServesTheNext)
 {
-    // A coastal cell, then open sea in the same storage: nothing of the first remains.
+    // A coastal cell, then open sea in the same storage, then the coastal
+    // cell again: nothing of the one before remains.
+    LevelSet coastal = make_levels({{west_half(CELL)}, {around(subcell_box(CELL, 3, 3), -1e-4)}});
     ClassifiedCell cell;
-    ASSERT_TRUE(classify_cell(make_levels({{west_half(CELL)}, {around(subcell_box(CELL, 3, 3), -1e-4)}}), 682, 154,
-                              LongitudeFrame::From0To360, cell));
+    ASSERT_TRUE(classify_cell(coastal, 682, 154, LongitudeFrame::From0To360, cell));
     EXPECT_EQ(cell.kind(3, 3), SubCellKind::LandCoast);
     EXPECT_FALSE(cell.subcell_levels(3, 3).level(2).empty());
+    EXPECT_FALSE(cell.filled_kind());
     ASSERT_TRUE(classify_cell(make_levels({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}}), 682, 154,
                               LongitudeFrame::From0To360, cell));
     EXPECT_EQ(cell.kind(3, 3), SubCellKind::Water);
     EXPECT_TRUE(cell.subcell_levels(3, 3).level(2).empty());
     EXPECT_TRUE(cell.levels.level(1).empty());
+    EXPECT_EQ(cell.filled_kind(), SubCellKind::Water);
+    ASSERT_TRUE(classify_cell(coastal, 682, 154, LongitudeFrame::From0To360, cell));
+    EXPECT_FALSE(cell.filled_kind());
+    EXPECT_EQ(cell.kind(20, 3), SubCellKind::Water);
 }

@@ -89,6 +89,13 @@ TEST(MaskPlanner, WaterFillsCoverWhatIsNotLand)
                     "\tLWMDataAreaFill16x16 0, 0, 0, 1, 1, 0, 1\n\tLWMDataAreaHeight -9999, 0\n");
 
     EXPECT_EQ(plan_mask(cell_of_kinds(SubCellKind::Land), 1), "");
+    // A cell filled whole, as open sea and inland cells are, is planned as one set subcell by subcell.
+    for (SubCellKind kind : {SubCellKind::Water, SubCellKind::Land}) {
+        ClassifiedCell filled;
+        filled.reset(682, 154, CELL);
+        filled.fill(kind);
+        EXPECT_EQ(plan_mask(filled, 1), plan_mask(cell_of_kinds(kind), 1));
+    }
 
     ClassifiedCell corner = cell_of_kinds(SubCellKind::Water, {{0, 0, SubCellKind::LandCoast}});
     std::vector<Fill> expected;
