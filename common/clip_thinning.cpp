@@ -27,31 +27,20 @@ void RingBlocks::measure(const Rings& rings)
     clear();
     if (std::none_of(rings.begin(), rings.end(), [](const Ring& ring) { return ring.points.size() >= BLOCKED_POINTS; }))
         return;
-    first_.reserve(rings.size() + 1);
-    turns_.assign(rings.size(), RingTurn::Unsure);
+    measured_ = std::make_unique<Measured>();
+    Measured& m = *measured_;
+    m.first.reserve(rings.size() + 1);
+    m.turns.assign(rings.size(), RingTurn::Unsure);
     for (std::size_t i = 0; i < rings.size(); ++i) {
-        first_.push_back(boxes_.size());
+        m.first.push_back(m.boxes.size());
         if (rings[i].points.size() < BLOCKED_POINTS)
             continue;
-        measure_blocks(rings[i].points, boxes_);
-        turns_[i] = ring_turn(rings[i].points);
+        measure_blocks(rings[i].points, m.boxes);
+        m.turns[i] = ring_turn(rings[i].points);
     }
-    first_.push_back(boxes_.size());
+    m.first.push_back(m.boxes.size());
 }
 
-void RingBlocks::clear()
-{
-    first_.clear();
-    boxes_.clear();
-    turns_.clear();
-}
-
-void RingBlocks::swap(RingBlocks& other) noexcept
-{
-    first_.swap(other.first_);
-    boxes_.swap(other.boxes_);
-    turns_.swap(other.turns_);
-}
 
 void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, bool for_geos,
                   const BBox* blocks)

@@ -4,6 +4,7 @@
 #include "rings.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // The ring's points as a rectangle clip needs them: without repeated points, and
@@ -33,22 +34,29 @@ class RingBlocks {
 public:
     // Measures the rings of at least BLOCKED_POINTS points; none when no ring is that long.
     void measure(const Rings& rings);
-    void clear();
-    void swap(RingBlocks& other) noexcept;
+    void clear() { measured_.reset(); }
+    void swap(RingBlocks& other) noexcept { measured_.swap(other.measured_); }
     // Ring i's block boxes, or null for a short ring.
     const BBox* of(std::size_t ring) const
     {
-        return first_.empty() || first_[ring] == first_[ring + 1] ? nullptr : &boxes_[first_[ring]];
+        return !measured_ || measured_->first[ring] == measured_->first[ring + 1]
+                   ? nullptr
+                   : &measured_->boxes[measured_->first[ring]];
     }
     // ring_turn of ring i, whose points are given, measured or not.
     RingTurn turn(std::size_t ring, const std::vector<Point>& points) const
     {
-        return of(ring) ? turns_[ring] : ring_turn(points);
+        return of(ring) ? measured_->turns[ring] : ring_turn(points);
     }
 
 private:
     static constexpr std::size_t BLOCKED_POINTS = 1024;
-    std::vector<std::size_t> first_; // each ring's first box in boxes_, and the end
-    std::vector<BBox> boxes_;
-    std::vector<RingTurn> turns_;    // each ring's way, for the long ones
+    struct Measured {
+        std::vector<std::size_t> first; // each ring's first box in boxes, and the end
+        std::vector<BBox> boxes;
+        std::vector<RingTurn> turns;    // each ring's way, for the long ones
+    };
+    // Only a row's sets have long rings: a cell's thousand quarters and
+    // subcells hold a pointer each, and their sets stay small.
+    std::unique_ptr<Measured> measured_;
 };
