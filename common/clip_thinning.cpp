@@ -41,7 +41,6 @@ void RingBlocks::measure(const Rings& rings)
     m.first.push_back(m.boxes.size());
 }
 
-
 void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, bool for_geos,
                   const BBox* blocks)
 {
