@@ -10,7 +10,8 @@
 #    -j N: wall time, cells per second, peak memory, checksums of the sources;
 #    on a RAM disk, -j 1 against -j 8 and both against writing their bytes;
 #    then Europe's sources checked by wavecheck, against wavelace writing them.
-# 3. The floors: reading the input once, writing the output's bytes once.
+# 3. The floors: reading the input once, writing the output's bytes once,
+#    and once more into room reserved first, as wavelace writes its files.
 #    The runs that write gigabytes (section 2 and the floors) count the fastest
 #    of three, as this machine's host hands over memory unevenly.
 # 4. shoreextract against ogr2ogr -spat -clipsrc spat_extent on a GeoPackage of
@@ -189,6 +190,9 @@ measure "reading world_i.b once" cat "$world"
 (cd "$hemisphere" && fastest 3 "writing the hemisphere's sources' bytes" \
     dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) status=none)
 figure "writing the hemisphere's $((bytes / 1000000)) MB of sources alone" "$(last)"
+(cd "$hemisphere" && rm -f floor.bin && fastest 3 "the same into room reserved first" \
+    sh -c "fallocate -l $((bytes / 1048576))M floor.bin && dd if=/dev/zero of=floor.bin bs=1M count=$((bytes / 1048576)) conv=notrunc status=none")
+figure "the same into room reserved first, as wavelace reserves its files'" "$(last)"
 rm -f "$hemisphere"/*
 
 # The table, and in a full run the README's copy of it.
@@ -328,6 +332,9 @@ for resolution in h f; do
 
     # The same two pipelines side by side: one continent's repair keeps a
     # single core busy for seconds, which the other hemisphere's work fills.
+    # Each of the pair starts with the disk's dirty pages written, as the
+    # floor after it does.
+    sync
     start=$(date +%s.%N)
     for half in "0 180 384 767" "180 360 0 383"; do
         read -r west east first last <<<"$half"
@@ -342,17 +349,30 @@ for resolution in h f; do
     figure "the same, the two hemispheres side by side" "$seconds s"
     rm -rf "$work"/side_*/*.asm
     # The floor of the same: each hemisphere's bytes written once, the two
-    # streams side by side on the same disk.
-    start=$(date +%s.%N)
-    for west in 0 180; do
-        written=written_$west
-        dd if=/dev/zero of="$work/side_${resolution}_$west/floor.bin" bs=1M count=$((${!written} / 1048576)) status=none &
+    # streams side by side on the same disk; then into room reserved first,
+    # as wavelace reserves its files' (on this disk far cheaper a byte).
+    for reserved in no yes; do
+        rm -f "$work"/side_*/floor.bin
+        sync
+        start=$(date +%s.%N)
+        for west in 0 180; do
+            written=written_$west
+            floor_file=$work/side_${resolution}_$west/floor.bin
+            megabytes=$((${!written} / 1048576))
+            if [ "$reserved" = yes ]; then
+                { fallocate -l "${megabytes}M" "$floor_file" &&
+                    dd if=/dev/zero of="$floor_file" bs=1M count="$megabytes" conv=notrunc status=none; } &
+            else
+                dd if=/dev/zero of="$floor_file" bs=1M count="$megabytes" status=none &
+            fi
+        done
+        wait
+        printf -v floor '%.3f' "$(echo "$(date +%s.%N) - $start" | bc)"
+        what="writing the same bytes once, two streams side by side"
+        [ "$reserved" = yes ] && what="the same into room reserved first"
+        printf '  %s: %s s; the planet takes %.2f times that\n' "$what" "$floor" "$(echo "$seconds / $floor" | bc -l)"
+        figure "$what" "$floor s"
     done
-    wait
-    printf -v floor '%.3f' "$(echo "$(date +%s.%N) - $start" | bc)"
-    printf '  writing the same bytes, two streams side by side: %s s; the planet takes %.2f times that\n' \
-        "$floor" "$(echo "$seconds / $floor" | bc -l)"
-    figure "writing the same bytes once, two streams side by side" "$floor s"
     rm -rf "$work"/side_*
 done
 
