@@ -142,8 +142,9 @@ for j in 1 "$jobs"; do
 done
 bytes=$(cat "$hemisphere"/*.asm | wc -c)
 coastline_bytes=$(cat "$hemisphere"/vtp_*.asm | wc -c)
-# On a RAM disk the disk is out of the way: how the walk scales with its cores,
-# and what CPU time the cores cost.
+# On a RAM disk the disk's writeback is out of the way: how the walk scales
+# with its cores, and what CPU time the cores cost. (Its pages, handed over as
+# they are written, cost more on this machine than the disk's reserved room.)
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     ram=$(mktemp -d /dev/shm/wavelace-bench.XXXXXX)
     cp "$hemisphere"/level?.gpc "$hemisphere"/levels.box "$ram/"
