@@ -129,6 +129,7 @@ int main(int argc, char** argv)
         modes[4].shortcuts.clip.own_clip = false;
         struct Walked {
             StageTimes times;
+            double rows = 0; // of the classification, the rows' clips
             int cells = 0, with_data = 0;
             long long bytes = 0;
             std::uint64_t checksum = 1469598103934665603ull;
@@ -145,6 +146,7 @@ int main(int argc, char** argv)
                 Clock::time_point row_start = Clock::now();
                 LevelSet row = global.clip(cells_extent({first_column, v, last_column, v}, LongitudeFrame::From0To360),
                                            shortcuts.clip);
+                walked.rows += seconds_since(row_start);
                 walked.times.classification += seconds_since(row_start);
                 for (int u = first_column; u <= last_column; ++u, ++walked.cells) {
                     std::optional<CellOutput> cell = processor.process(row, u, v, LongitudeFrame::From0To360, options, &walked.times);
@@ -169,7 +171,8 @@ int main(int argc, char** argv)
             std::printf("  %s\n", mode.name);
             std::printf("    cells             %8d (%d with data), columns %d..%d, rows %d..%d\n", walked.cells,
                         walked.with_data, first_column, last_column, first_row, last_row);
-            std::printf("    classification    %8.3f ms per cell with data\n", 1000 * times.classification / per);
+            std::printf("    classification    %8.3f ms per cell with data, of which the row's clip %.3f\n",
+                        1000 * times.classification / per, 1000 * walked.rows / per);
             std::printf("    mask planning     %8.3f ms per cell with data\n", 1000 * times.mask / per);
             std::printf("    coastline         %8.3f ms per cell with data\n", 1000 * times.coastline / per);
             std::printf("    cell walk         %8.3f s, %.0f cells per second\n", walk, walked.cells / walk);
