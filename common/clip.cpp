@@ -278,16 +278,26 @@ inline void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, 
 } // namespace
 
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
-               const ClipShortcuts& shortcuts, const RingBlocks* blocks)
+               const ClipShortcuts& shortcuts, const RingBlocks* blocks, const GroupColumns* columns)
 {
     // A coastal cell of the walk is clipped quarter by quarter, over a thousand
     // clips: the buffers of the points they gather serve all of a thread's
     // clips, but for a continent's.
     thread_local GroupPoints group;
+    thread_local std::vector<std::size_t> near;
     recycle(result);
-    for_each_group(rings, [&](std::size_t first, std::size_t end) {
-        clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
-    });
+    if (columns && columns->candidates(box, near)) {
+        for (std::size_t first : near) {
+            std::size_t end = first + 1;
+            while (end < rings.size() && rings[end].hole)
+                ++end;
+            clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
+        }
+    } else {
+        for_each_group(rings, [&](std::size_t first, std::size_t end) {
+            clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
+        });
+    }
     for (std::vector<Point>& points : group.rings)
         let_go_if_large(points);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clip_thinning.h"
+#include "group_columns.h"
 #include "geometry.h"
 #include "rings.h"
 
@@ -29,6 +30,9 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
            const ClipShortcuts& shortcuts = {});
 // The same into result, whose room it reuses: the walk clips by the thousand.
 // blocks, where the rings' blocks were measured, spare the thinning of their
-// long rings the blocks beyond the box, and the clip their ways.
+// long rings the blocks beyond the box, and the clip their ways; columns,
+// where the groups were listed by them, spare the clip the groups' boxes far
+// from the box.
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
-               const ClipShortcuts& shortcuts = {}, const RingBlocks* blocks = nullptr);
+               const ClipShortcuts& shortcuts = {}, const RingBlocks* blocks = nullptr,
+               const GroupColumns* columns = nullptr);

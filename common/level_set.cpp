@@ -21,6 +21,7 @@ void LevelSet::measure(int level)
     for (const Ring& ring : levels_[level - 1])
         boxes.push_back(ring_box(ring));
     blocks_[level - 1].measure(levels_[level - 1]);
+    columns_[level - 1].measure(levels_[level - 1], boxes);
 }
 
 LevelSet LevelSet::clip(const BBox& box, const ClipShortcuts& shortcuts) const
@@ -36,7 +37,8 @@ void LevelSet::clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& sh
     for (int k = 1; k <= LEVELS; ++k)
         // Most levels of most subcells are empty: skip the clipper for them.
         if (!level(k).empty()) {
-            ::clip_into(level(k), ring_boxes(k), box, out.levels_[k - 1], shortcuts, &blocks_[k - 1]);
+            ::clip_into(level(k), ring_boxes(k), box, out.levels_[k - 1], shortcuts, &blocks_[k - 1],
+                        &columns_[k - 1]);
             out.measure(k);
         }
 }
@@ -47,6 +49,7 @@ void LevelSet::clear()
         recycle(levels_[k]);
         boxes_[k].clear();
         blocks_[k].clear();
+        columns_[k].clear();
     }
 }
 
@@ -56,6 +59,7 @@ void LevelSet::swap(LevelSet& other) noexcept
         levels_[k].swap(other.levels_[k]);
         boxes_[k].swap(other.boxes_[k]);
         blocks_[k].swap(other.blocks_[k]);
+        columns_[k].swap(other.columns_[k]);
     }
 }
 

@@ -11,8 +11,9 @@
 
 // The four shoreline levels of one area: 1 land, 2 lake, 3 island in a lake,
 // 4 pond on such an island. Each level keeps the bounding box of each of its
-// rings, and of the blocks of its long rings, computed once when the level is
-// set, so that clipping many boxes out of one set does not measure its rings again.
+// rings, of the blocks of its long rings and, when it holds many groups, their
+// columns, computed once when the level is set, so that clipping many boxes
+// out of one set does not measure its rings again.
 class LevelSet {
 public:
     // level is 1 to 4.
@@ -41,6 +42,7 @@ private:
     std::array<Rings, LEVELS> levels_;
     std::array<std::vector<BBox>, LEVELS> boxes_;
     std::array<RingBlocks, LEVELS> blocks_;
+    std::array<GroupColumns, LEVELS> columns_;
 };
 
 // Reads "level1.gpc" to "level4.gpc" from directory (the working directory
