@@ -315,7 +315,7 @@ for resolution in h f; do
             "$(tail -n 1 "$dir/report.txt" | sed 's/^Checked [0-9]* files, //')"
         rm -rf "$dir"
     fi
-    start=$(date +%s.%N)
+    # Each step on its own, for its time and memory.
     for half in "0 180 384 767" "180 360 0 383"; do
         read -r west east first last <<<"$half"
         dir=$work/planet_${resolution}_$west
@@ -327,7 +327,19 @@ for resolution in h f; do
         echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second, $(echo "$written" | awk '{printf "%.2f", $1 / 1e9}') GB"
         rm -rf "$dir"
     done
+    # The two pipelines once each, one after the other, timed as the pair
+    # side by side below is: without the repeats that measure the short steps above.
+    sync
+    start=$(date +%s.%N)
+    for half in "0 180 384 767" "180 360 0 383"; do
+        read -r west east first last <<<"$half"
+        dir=$work/serial_${resolution}_$west
+        mkdir -p "$dir"
+        (cd "$dir" && "$bin/shoreextract" "$file" "$west" "$east" -90 90 >/dev/null 2>&1 &&
+            "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511 >/dev/null 2>&1)
+    done
     seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
+    rm -rf "$work"/serial_*
     echo "  world_$resolution, the whole planet: $seconds s of wall time"
     figure "the planet at resolution $resolution, both programs, one hemisphere after the other" "$seconds s"
 
