@@ -1,6 +1,7 @@
 #include "mask_painter.h"
 
 #include "grid.h"
+#include "level_edges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +9,6 @@
 #include <cstring>
 
 namespace {
-
-bool inside_rings(const Rings& rings, double x, double y)
-{
-    bool in = false;
-    for (const Ring& ring : rings)
-        in = in != ring_contains(ring.points, x, y);
-    return in;
-}
 
 // Gives value to the pixels of a row whose centre lies in a span between
 // crossings, [c0, c1), [c2, c3), ...: the even-odd rule of ring_contains along
@@ -168,15 +161,6 @@ int count(const CellRaster& raster)
     return static_cast<int>(ones);
 }
 
-bool land_at(const LevelSet& levels, double x, double y)
-{
-    bool land = false;
-    for (int k = 1; k <= LEVELS; ++k)
-        if (inside_rings(levels.level(k), x, y))
-            land = is_land_level(k);
-    return land;
-}
-
 namespace {
 
 double cross(const Point& a, const Point& b)
@@ -194,9 +178,10 @@ struct SideProbes {
     Point left, right;
 };
 
-// crossings is working storage, reused from one segment to the next.
-SideProbes side_probes(const LevelSet& levels, const Point& a, const Point& b, double offset,
-                       std::vector<double>& crossings)
+// The probes cross the edges within reach of the segment's middle, along its
+// normal. near and crossings are working storage, reused from one segment to the next.
+SideProbes side_probes(const LevelEdges& edges, const Point& a, const Point& b, double offset,
+                       std::vector<std::uint32_t>& near, std::vector<double>& crossings)
 {
     Point direction = b - a;
     double length = std::hypot(direction.x, direction.y);
@@ -206,27 +191,24 @@ SideProbes side_probes(const LevelSet& levels, const Point& a, const Point& b, d
     double followed = 0;
     bool found = false;
     crossings.clear();
-    for (int k = 1; k <= LEVELS; ++k) {
-        double way = is_land_level(k) ? 1 : -1;
-        for (const Ring& ring : levels.level(k)) {
-            const std::vector<Point>& v = ring.points;
-            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-                Point edge = v[i] - v[j];
-                double denominator = cross(normal, edge);
-                if (denominator == 0)
-                    continue;
-                Point to_start = v[j] - middle;
-                double t = cross(to_start, edge) / denominator;
-                double s = cross(to_start, normal) / denominator;
-                if (s < 0 || s >= 1 || std::fabs(t) > reach)
-                    continue;
-                crossings.push_back(t);
-                bool along = way * (edge.x * direction.x + edge.y * direction.y) > 0;
-                if (along && (!found || std::fabs(t) < std::fabs(followed))) {
-                    followed = t;
-                    found = true;
-                }
-            }
+    edges.near(middle - normal * reach, middle + normal * reach, near);
+    for (std::uint32_t i : near) {
+        const LevelEdges::Edge& level_edge = edges.edge(i);
+        double way = is_land_level(level_edge.level) ? 1 : -1;
+        Point edge = level_edge.to - level_edge.from;
+        double denominator = cross(normal, edge);
+        if (denominator == 0)
+            continue;
+        Point to_start = level_edge.from - middle;
+        double t = cross(to_start, edge) / denominator;
+        double s = cross(to_start, normal) / denominator;
+        if (s < 0 || s >= 1 || std::fabs(t) > reach)
+            continue;
+        crossings.push_back(t);
+        bool along = way * (edge.x * direction.x + edge.y * direction.y) > 0;
+        if (along && (!found || std::fabs(t) < std::fabs(followed))) {
+            followed = t;
+            found = true;
         }
     }
     if (!found)
@@ -248,6 +230,8 @@ int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& 
                         bool reversed_only)
 {
     int wrong = 0;
+    LevelEdges edges(levels);
+    std::vector<std::uint32_t> near;
     std::vector<double> crossings;
     for (const Polyline& polyline : polylines)
         for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
@@ -256,9 +240,9 @@ int wrong_side_segments(const std::vector<Polyline>& polylines, const LevelSet& 
             double length = std::hypot(b.x - a.x, b.y - a.y);
             if (length < 1e-9 || (reversed_only && length < 4 * offset))
                 continue;
-            SideProbes probes = side_probes(levels, a, b, offset, crossings);
-            bool left = land_at(levels, probes.left.x, probes.left.y);
-            bool right = land_at(levels, probes.right.x, probes.right.y);
+            SideProbes probes = side_probes(edges, a, b, offset, near, crossings);
+            bool left = edges.land_at(probes.left.x, probes.left.y);
+            bool right = edges.land_at(probes.right.x, probes.right.y);
             if (reversed_only ? (!left && right) : (!left || right))
                 ++wrong;
         }

@@ -29,9 +29,6 @@ CellRaster hard_mismatches(const CellRaster& mask, const CellRaster& truth, cons
                            double max_distance);
 int count(const CellRaster& raster);
 
-// The surface at a point by the levels' even-odd areas: true for land.
-bool land_at(const LevelSet& levels, double x, double y);
-
 // Segments of the polylines (in degrees) that do not have land to their left
 // and water to their right, probed offset degrees beyond the shoreline edge
 // each segment follows, or short of the next edge where a thin shape is narrower. With reversed_only,

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "geometry.h"
+#include "level_set.h"
+
+#include <cstdint>
+#include <vector>
+
+// A cell's shoreline edges in bands of latitude, for the tests the check makes
+// at each of a coastline's segments: the edges near a short segment, and
+// whether a point is land. Each holds what a pass over every edge of every
+// level gives, looking only at the edges of the bands the segment or the point
+// lies in: a coastal cell at full resolution has thousands of segments and
+// thousands of edges.
+class LevelEdges {
+public:
+    explicit LevelEdges(const LevelSet& levels);
+
+    // An edge of ring k's points v, from v[i - 1] to v[i] (from the last to
+    // the first for i = 0), as the levels' rings list them.
+    struct Edge {
+        Point from, to;
+        int level;
+    };
+    const Edge& edge(std::uint32_t i) const { return edges_[i]; }
+
+    // The edges whose boxes come within a rounding of the closed segment ab's,
+    // in the levels' order, into near.
+    void near(const Point& a, const Point& b, std::vector<std::uint32_t>& near) const;
+    // The surface at the point by the levels' even-odd areas: true for land.
+    bool land_at(double x, double y) const;
+
+private:
+    std::size_t band_of(double y) const;
+
+    std::vector<Edge> edges_;
+    double south_ = 0, height_ = 1; // the first band's south side, and a band's height
+    std::vector<std::uint32_t> first_; // each band's start in listed, and the end
+    std::vector<std::uint32_t> listed_; // the edges of each band, in their order
+};
