@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clip_thinning.h"
-#include "group_columns.h"
 #include "geometry.h"
+#include "group_columns.h"
 #include "rings.h"
 
 #include <vector>

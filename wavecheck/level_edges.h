@@ -16,8 +16,9 @@ class LevelEdges {
 public:
     explicit LevelEdges(const LevelSet& levels);
 
-    // An edge of ring k's points v, from v[i - 1] to v[i] (from the last to
-    // the first for i = 0), as the levels' rings list them.
+    // An edge of a ring's points v, from v[i - 1] to v[i] (from the last to
+    // the first for i = 0), numbered as the levels and their rings list them,
+    // with its ring's level.
     struct Edge {
         Point from, to;
         int level;
