@@ -4,9 +4,11 @@
 
 namespace {
 
-// Groups to a column, and the most columns a box may span and still be looked
-// up: a row's cell spans two or three; a box across the whole list tries every group.
+// Groups to a column, the fewest columns worth listing, and the most a box may
+// span and still be looked up: a row's cell spans two or three; a box across
+// the whole list tries every group.
 constexpr std::size_t GROUPS_PER_COLUMN = 4;
+constexpr std::size_t MIN_COLUMNS = 4;
 constexpr std::size_t MAX_COLUMNS = 4096;
 constexpr std::size_t SPANNED_COLUMNS = 8;
 
@@ -34,16 +36,23 @@ void GroupColumns::measure(const Rings& rings, const std::vector<BBox>& ring_box
             outer.push_back(static_cast<std::uint32_t>(i));
     if (outer.size() < INDEXED_GROUPS)
         return;
-    double west = 1e300, east = -1e300;
-    for (std::uint32_t i : outer) {
-        west = std::min(west, ring_boxes[i].west);
-        east = std::max(east, ring_boxes[i].east);
-    }
+    BBox extent;
+    for (std::uint32_t i : outer)
+        extent.expand(ring_boxes[i]);
+    double west = extent.west, east = extent.east, height = extent.north - extent.south;
     if (!(east > west))
+        return;
+    // Columns no narrower than the list is high: a row's are about a cell
+    // wide, and a cell's list, clipped a quarter at a time, is not listed.
+    double flatness = height > 0 ? (east - west) / height : static_cast<double>(MAX_COLUMNS);
+    std::size_t columns = outer.size() / GROUPS_PER_COLUMN;
+    if (flatness < static_cast<double>(columns))
+        columns = flatness >= 1 ? static_cast<std::size_t>(flatness) : 0;
+    columns = std::min(columns, MAX_COLUMNS);
+    if (columns < MIN_COLUMNS)
         return;
     index_ = std::make_unique<Index>();
     Index& index = *index_;
-    std::size_t columns = std::min(std::max<std::size_t>(outer.size() / GROUPS_PER_COLUMN, 1), MAX_COLUMNS);
     index.west = west;
     index.width = (east - west) / static_cast<double>(columns);
     index.first.assign(columns + 1, 0);

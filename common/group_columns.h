@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-// The groups of a long list of rings (each outer ring with the holes that
-// follow it), listed by the columns of the list's extent that their boxes
+// The groups of a long, flat list of rings (each outer ring with the holes
+// that follow it), listed by the columns of the list's extent that their boxes
 // meet: a row's thousands of islands and lakes are looked up for each of its
 // cells, rather than each one's box tested against every cell.
 class GroupColumns {
 public:
-    // Lists the groups when there are at least INDEXED_GROUPS; none otherwise.
-    // ring_boxes[i] is the box of rings[i].
+    // Lists the groups when there are at least INDEXED_GROUPS and the list is
+    // some columns wide; none otherwise. ring_boxes[i] is the box of rings[i].
     void measure(const Rings& rings, const std::vector<BBox>& ring_boxes);
     void clear() { index_.reset(); }
     void swap(GroupColumns& other) noexcept { index_.swap(other.index_); }

@@ -69,7 +69,7 @@ TEST(GroupColumns, ListsEveryGroupThatMeetsABoxOnceInTheirOrder)
     }
 }
 
-TEST(GroupColumns, LeavesShortListsWideBoxesAndNoBoxToEveryGroup)
+TEST(GroupColumns, LeavesShortOrSquareListsWideBoxesAndNoBoxToEveryGroup)
 {
     Rings rings = row_of_islands();
     std::vector<BBox> boxes = boxes_of(rings);
@@ -91,6 +91,15 @@ TEST(GroupColumns, LeavesShortListsWideBoxesAndNoBoxToEveryGroup)
     GroupColumns short_list;
     short_list.measure(few, boxes_of(few));
     EXPECT_FALSE(short_list.candidates(BBox(10.1, 10.2, 0, 1), firsts));
+
+    // 100 islands as high as they are wide, as a cell's are: its quarters span half of it.
+    Rings square;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            square.push_back({box_points(i, i + 0.5, j, j + 0.5), false});
+    GroupColumns square_list;
+    square_list.measure(square, boxes_of(square));
+    EXPECT_FALSE(square_list.candidates(BBox(0.1, 0.2, 0.1, 0.2), firsts));
 }
 
 TEST(GroupColumns, ALevelSetClipsAsTheWholeListDoes)
