@@ -294,6 +294,31 @@ if file=$(unpack world_f.v2.b); then
 fi
 
 echo "== 5. the planet: both hemispheres through both programs"
+# hemisphere DIR WEST EAST FIRST LAST: one hemisphere of $file through both programs in DIR.
+hemisphere() {
+    (cd "$1" && "$bin/shoreextract" "$file" "$2" "$3" -90 90 >/dev/null 2>&1 &&
+        "$bin/wavelace" -j "$jobs" "$4" 0 "$5" 511 >/dev/null 2>&1)
+}
+# planet_pass NAME [side_by_side]: both hemispheres, each in
+# $work/NAME_RESOLUTION_WEST, one after the other or side by side, started
+# with the disk's dirty pages written as the floors are; prints the wall seconds.
+planet_pass() {
+    local name=$1 side=${2:-} start half west east first last dir
+    sync
+    start=$(date +%s.%N)
+    for half in "0 180 384 767" "180 360 0 383"; do
+        read -r west east first last <<<"$half"
+        dir=$work/${name}_${resolution}_$west
+        mkdir -p "$dir"
+        if [ -n "$side" ]; then
+            hemisphere "$dir" "$west" "$east" "$first" "$last" &
+        else
+            hemisphere "$dir" "$west" "$east" "$first" "$last"
+        fi
+    done
+    wait
+    echo "$(date +%s.%N) - $start" | bc | cut -c1-6
+}
 for resolution in h f; do
     file=$(unpack "world_$resolution.v2.b") || {
         echo "  world_$resolution.v2.b.xz is not there: left out"
@@ -327,37 +352,16 @@ for resolution in h f; do
         echo "    $(echo "196608 / $(cat "$work/last")" | bc) cells per second, $(echo "$written" | awk '{printf "%.2f", $1 / 1e9}') GB"
         rm -rf "$dir"
     done
-    # The two pipelines once each, one after the other, timed as the pair
-    # side by side below is: without the repeats that measure the short steps above.
-    sync
-    start=$(date +%s.%N)
-    for half in "0 180 384 767" "180 360 0 383"; do
-        read -r west east first last <<<"$half"
-        dir=$work/serial_${resolution}_$west
-        mkdir -p "$dir"
-        (cd "$dir" && "$bin/shoreextract" "$file" "$west" "$east" -90 90 >/dev/null 2>&1 &&
-            "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511 >/dev/null 2>&1)
-    done
-    seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
+    # The two pipelines once each, one after the other, without the repeats
+    # that measure the short steps above.
+    seconds=$(planet_pass serial)
     rm -rf "$work"/serial_*
     echo "  world_$resolution, the whole planet: $seconds s of wall time"
     figure "the planet at resolution $resolution, both programs, one hemisphere after the other" "$seconds s"
 
     # The same two pipelines side by side: one continent's repair keeps a
     # single core busy for seconds, which the other hemisphere's work fills.
-    # Each of the pair starts with the disk's dirty pages written, as the
-    # floor after it does.
-    sync
-    start=$(date +%s.%N)
-    for half in "0 180 384 767" "180 360 0 383"; do
-        read -r west east first last <<<"$half"
-        dir=$work/side_${resolution}_$west
-        mkdir -p "$dir"
-        (cd "$dir" && "$bin/shoreextract" "$file" "$west" "$east" -90 90 >/dev/null 2>&1 &&
-            "$bin/wavelace" -j "$jobs" "$first" 0 "$last" 511 >/dev/null 2>&1) &
-    done
-    wait
-    seconds=$(echo "$(date +%s.%N) - $start" | bc | cut -c1-6)
+    seconds=$(planet_pass side side_by_side)
     echo "  world_$resolution, the two hemispheres side by side: $seconds s of wall time"
     figure "the same, the two hemispheres side by side" "$seconds s"
     rm -rf "$work"/side_*/*.asm
