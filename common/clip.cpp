@@ -284,15 +284,12 @@ void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BB
     // clips: the buffers of the points they gather serve all of a thread's
     // clips, but for a continent's.
     thread_local GroupPoints group;
-    thread_local std::vector<std::size_t> near;
+    thread_local std::vector<std::uint32_t> near;
     recycle(result);
     if (columns && columns->candidates(box, near)) {
-        for (std::size_t first : near) {
-            std::size_t end = first + 1;
-            while (end < rings.size() && rings[end].hole)
-                ++end;
-            clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
-        }
+        for (std::size_t first : near)
+            clip_group(rings, ring_boxes, first, group_end(rings, first), box, result, group, shortcuts, nullptr,
+                       blocks);
     } else {
         for_each_group(rings, [&](std::size_t first, std::size_t end) {
             clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);

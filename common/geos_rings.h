@@ -11,16 +11,23 @@
 // Rings into GEOS and back, and the ring groups both the clip and the
 // normalisation work on.
 
+// The end of the group whose outer ring is rings[first]: the first ring after
+// its holes.
+inline std::size_t group_end(const Rings& rings, std::size_t first)
+{
+    std::size_t end = first + 1;
+    while (end < rings.size() && rings[end].hole)
+        ++end;
+    return end;
+}
+
 // The ring groups of a list: an outer ring and the holes that follow it.
 template <typename Visit>
 void for_each_group(const Rings& rings, Visit visit)
 {
-    for (std::size_t first = 0; first < rings.size();) {
-        std::size_t end = first + 1;
-        while (end < rings.size() && rings[end].hole)
-            ++end;
+    for (std::size_t first = 0, end; first < rings.size(); first = end) {
+        end = group_end(rings, first);
         visit(first, end);
-        first = end;
     }
 }
 

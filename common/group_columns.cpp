@@ -14,15 +14,6 @@ constexpr std::size_t SPANNED_COLUMNS = 8;
 
 } // namespace
 
-std::size_t GroupColumns::Index::column_of(double x) const
-{
-    double at = (x - west) / width;
-    // Far west, and a box of no number, fall in the first column.
-    if (!(at > 0))
-        return 0;
-    return at >= static_cast<double>(columns()) ? columns() - 1 : static_cast<std::size_t>(at);
-}
-
 void GroupColumns::measure(const Rings& rings, const std::vector<BBox>& ring_boxes)
 {
     clear();
@@ -51,37 +42,19 @@ void GroupColumns::measure(const Rings& rings, const std::vector<BBox>& ring_box
     columns = std::min(columns, MAX_COLUMNS);
     if (columns < MIN_COLUMNS)
         return;
-    index_ = std::make_unique<Index>();
-    Index& index = *index_;
-    index.west = west;
-    index.width = (east - west) / static_cast<double>(columns);
-    index.first.assign(columns + 1, 0);
-    // Counted, then placed: each column's groups in the list's order.
-    for (std::uint32_t i : outer)
-        for (std::size_t c = index.column_of(ring_boxes[i].west), e = index.column_of(ring_boxes[i].east); c <= e; ++c)
-            ++index.first[c + 1];
-    for (std::size_t c = 0; c < columns; ++c)
-        index.first[c + 1] += index.first[c];
-    index.groups.resize(index.first[columns]);
-    std::vector<std::uint32_t> placed(index.first.begin(), index.first.end() - 1);
-    for (std::uint32_t i : outer)
-        for (std::size_t c = index.column_of(ring_boxes[i].west), e = index.column_of(ring_boxes[i].east); c <= e; ++c)
-            index.groups[placed[c]++] = i;
+    columns_ = std::make_unique<Strips>(west, (east - west) / static_cast<double>(columns), columns, [&](auto place) {
+        for (std::uint32_t i : outer)
+            place(ring_boxes[i].west, ring_boxes[i].east, i);
+    });
 }
 
-bool GroupColumns::candidates(const BBox& box, std::vector<std::size_t>& firsts) const
+bool GroupColumns::candidates(const BBox& box, std::vector<std::uint32_t>& firsts) const
 {
-    if (!index_)
+    if (!columns_)
         return false;
-    const Index& index = *index_;
-    std::size_t from = index.column_of(box.west), to = index.column_of(box.east);
+    std::size_t from = columns_->strip_of(box.west), to = columns_->strip_of(box.east);
     if (to - from >= SPANNED_COLUMNS)
         return false;
-    firsts.assign(index.groups.begin() + index.first[from], index.groups.begin() + index.first[to + 1]);
-    // A group across several of the columns is listed in each.
-    if (to > from) {
-        std::sort(firsts.begin(), firsts.end());
-        firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
-    }
+    columns_->items(from, to, firsts, [](std::uint32_t) { return true; });
     return true;
 }

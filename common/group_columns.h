@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "rings.h"
+#include "strips.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,22 +18,17 @@ public:
     // Lists the groups when there are at least INDEXED_GROUPS and the list is
     // some columns wide; none otherwise. ring_boxes[i] is the box of rings[i].
     void measure(const Rings& rings, const std::vector<BBox>& ring_boxes);
-    void clear() { index_.reset(); }
-    void swap(GroupColumns& other) noexcept { index_.swap(other.index_); }
+    void clear() { columns_.reset(); }
+    void swap(GroupColumns& other) noexcept { columns_.swap(other.columns_); }
     // The first rings of the groups whose boxes may meet the box, in the
     // list's order, into firsts; false when nothing is listed or the box spans
     // too many columns for the list to help, and every group is to be tried.
-    bool candidates(const BBox& box, std::vector<std::size_t>& firsts) const;
+    bool candidates(const BBox& box, std::vector<std::uint32_t>& firsts) const;
 
 private:
     static constexpr std::size_t INDEXED_GROUPS = 64;
-    struct Index {
-        double west = 0, width = 1;        // the first column's west side, and a column's width
-        std::vector<std::uint32_t> first;  // each column's start in groups, and the end
-        std::vector<std::uint32_t> groups; // the first ring of each group, column by column
-        std::size_t column_of(double x) const;
-        std::size_t columns() const { return first.size() - 1; }
-    };
-    // Only long lists are indexed: a cell's thousand quarters and subcells hold a pointer each.
-    std::unique_ptr<Index> index_;
+    // The first ring of each group, by the columns its outer ring's box
+    // meets. Only long lists are listed: a cell's thousand quarters and
+    // subcells hold a pointer each.
+    std::unique_ptr<Strips> columns_;
 };

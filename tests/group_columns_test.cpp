@@ -56,7 +56,7 @@ TEST(GroupColumns, ListsEveryGroupThatMeetsABoxOnceInTheirOrder)
     columns.measure(rings, boxes);
     for (const Case& c : looked_up) {
         SCOPED_TRACE(c.name);
-        std::vector<std::size_t> firsts;
+        std::vector<std::uint32_t> firsts;
         ASSERT_TRUE(columns.candidates(c.box, firsts));
         EXPECT_TRUE(std::is_sorted(firsts.begin(), firsts.end()));
         EXPECT_EQ(std::adjacent_find(firsts.begin(), firsts.end()), firsts.end());
@@ -75,7 +75,7 @@ TEST(GroupColumns, LeavesShortOrSquareListsWideBoxesAndNoBoxToEveryGroup)
     std::vector<BBox> boxes = boxes_of(rings);
     GroupColumns columns;
     columns.measure(rings, boxes);
-    std::vector<std::size_t> firsts;
+    std::vector<std::uint32_t> firsts;
     EXPECT_FALSE(columns.candidates(BBox(0, 150, 0, 3), firsts));
     EXPECT_FALSE(columns.candidates(BBox(), firsts));
 

@@ -11,74 +11,56 @@ namespace {
 constexpr std::size_t EDGES_PER_BAND = 8;
 constexpr std::size_t MAX_BANDS = 4096;
 
-} // namespace
-
-std::size_t LevelEdges::band_of(double y) const
+std::vector<LevelEdges::Edge> edges_of(const LevelSet& levels)
 {
-    double at = (y - south_) / height_;
-    if (!(at > 0))
-        return 0;
-    std::size_t bands = first_.size() - 1;
-    return at >= static_cast<double>(bands) ? bands - 1 : static_cast<std::size_t>(at);
-}
-
-LevelEdges::LevelEdges(const LevelSet& levels)
-{
-    double south = 1e300, north = -1e300;
+    std::vector<LevelEdges::Edge> edges;
     for (int k = 1; k <= LEVELS; ++k)
         for (const Ring& ring : levels.level(k)) {
             const std::vector<Point>& v = ring.points;
-            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-                edges_.push_back({v[j], v[i], k});
-                south = std::min(south, v[i].y);
-                north = std::max(north, v[i].y);
-            }
+            for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+                edges.push_back({v[j], v[i], k});
         }
-    // A cell with no extent (or none that is a number) is one band: every edge is tried.
-    std::size_t bands = std::min(std::max<std::size_t>(edges_.size() / EDGES_PER_BAND, 1), MAX_BANDS);
-    if (!(north > south) || !std::isfinite(north - south))
-        bands = 1;
-    else {
-        south_ = south;
-        height_ = (north - south) / static_cast<double>(bands);
-    }
-    first_.assign(bands + 1, 0);
-    // Counted, then placed: each band's edges in their order.
-    auto each_band = [&](const Edge& edge, auto visit) {
-        std::size_t from = band_of(std::min(edge.from.y, edge.to.y)), to = band_of(std::max(edge.from.y, edge.to.y));
-        for (std::size_t band = from; band <= to; ++band)
-            visit(band);
-    };
-    for (const Edge& edge : edges_)
-        each_band(edge, [&](std::size_t band) { ++first_[band + 1]; });
-    for (std::size_t band = 0; band < bands; ++band)
-        first_[band + 1] += first_[band];
-    listed_.resize(first_[bands]);
-    std::vector<std::uint32_t> placed(first_.begin(), first_.end() - 1);
-    for (std::uint32_t i = 0; i < edges_.size(); ++i)
-        each_band(edges_[i], [&](std::size_t band) { listed_[placed[band]++] = i; });
+    return edges;
 }
+
+// The cell's edges by bands of latitude; a cell with no extent (or none that
+// is a number) is one band, and every edge is tried.
+Strips bands_of(const std::vector<LevelEdges::Edge>& edges)
+{
+    double south = 1e300, north = -1e300;
+    for (const LevelEdges::Edge& edge : edges) {
+        south = std::min(south, edge.to.y);
+        north = std::max(north, edge.to.y);
+    }
+    std::size_t bands = std::min(std::max<std::size_t>(edges.size() / EDGES_PER_BAND, 1), MAX_BANDS);
+    double height = 1;
+    if (!(north > south) || !std::isfinite(north - south)) {
+        bands = 1;
+        south = 0;
+    } else {
+        height = (north - south) / static_cast<double>(bands);
+    }
+    return Strips(south, height, bands, [&](auto place) {
+        for (std::uint32_t i = 0; i < edges.size(); ++i)
+            place(std::min(edges[i].from.y, edges[i].to.y), std::max(edges[i].from.y, edges[i].to.y), i);
+    });
+}
+
+} // namespace
+
+LevelEdges::LevelEdges(const LevelSet& levels) : edges_(edges_of(levels)), bands_(bands_of(edges_)) {}
 
 void LevelEdges::near(const Point& a, const Point& b, std::vector<std::uint32_t>& near) const
 {
-    near.clear();
     // The rounding of the probes' crossings, far below any edge's length.
-    double slack = height_ * 1e-6;
+    double slack = bands_.width() * 1e-6;
     double west = std::min(a.x, b.x) - slack, east = std::max(a.x, b.x) + slack;
     double south = std::min(a.y, b.y) - slack, north = std::max(a.y, b.y) + slack;
-    std::size_t from = band_of(south), to = band_of(north);
-    for (std::size_t band = from; band <= to; ++band)
-        for (std::uint32_t k = first_[band]; k < first_[band + 1]; ++k) {
-            const Edge& edge = edges_[listed_[k]];
-            if (std::max(edge.from.x, edge.to.x) >= west && std::min(edge.from.x, edge.to.x) <= east &&
-                std::max(edge.from.y, edge.to.y) >= south && std::min(edge.from.y, edge.to.y) <= north)
-                near.push_back(listed_[k]);
-        }
-    // An edge across several of the bands is listed in each.
-    if (to > from) {
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-    }
+    bands_.items(bands_.strip_of(south), bands_.strip_of(north), near, [&](std::uint32_t i) {
+        const Edge& edge = edges_[i];
+        return std::max(edge.from.x, edge.to.x) >= west && std::min(edge.from.x, edge.to.x) <= east &&
+               std::max(edge.from.y, edge.to.y) >= south && std::min(edge.from.y, edge.to.y) <= north;
+    });
 }
 
 bool LevelEdges::land_at(double x, double y) const
@@ -86,9 +68,9 @@ bool LevelEdges::land_at(double x, double y) const
     // An edge that the row through the point crosses has the point's
     // latitude within its own, and so is listed in the point's band.
     bool inside[LEVELS + 1] = {};
-    std::size_t band = band_of(y);
-    for (std::uint32_t k = first_[band]; k < first_[band + 1]; ++k) {
-        const Edge& edge = edges_[listed_[k]];
+    std::size_t band = bands_.strip_of(y);
+    for (const std::uint32_t* i = bands_.begin(band); i != bands_.end(band); ++i) {
+        const Edge& edge = edges_[*i];
         double crossing;
         if (crossing_x(edge.to, edge.from, y, crossing) && x < crossing)
             inside[edge.level] = !inside[edge.level];

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "level_set.h"
+#include "strips.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,10 +33,6 @@ public:
     bool land_at(double x, double y) const;
 
 private:
-    std::size_t band_of(double y) const;
-
     std::vector<Edge> edges_;
-    double south_ = 0, height_ = 1; // the first band's south side, and a band's height
-    std::vector<std::uint32_t> first_; // each band's start in listed, and the end
-    std::vector<std::uint32_t> listed_; // the edges of each band, in their order
+    Strips bands_; // the edges by the bands of latitude they span
 };
