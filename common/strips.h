@@ -47,7 +47,7 @@ public:
     void items(std::size_t from, std::size_t to, std::vector<std::uint32_t>& out, const Keep& keep) const
     {
         out.clear();
-        for (const std::uint32_t* item = begin(from); item != end(to); ++item)
+        for (const std::uint32_t* item = begin(from); item < end(to); ++item)
             if (keep(*item))
                 out.push_back(*item);
         if (to > from) {
