@@ -41,8 +41,12 @@ void RingBlocks::measure(const Rings& rings)
     m.first.push_back(m.boxes.size());
 }
 
-void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, bool for_geos,
-                  const BBox* blocks)
+namespace {
+
+// Each way of thinning is compiled apart: tested at each point, the flags
+// cost the walk's clips a twentieth of their time.
+template <bool for_geos, bool blocked>
+void thin(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, const BBox* blocks)
 {
     out.clear();
     // The ring is read as drop_repeated_points would leave it, without a copy:
@@ -99,7 +103,7 @@ void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<P
     for (std::size_t at = after(0); at < m;) {
         // A block of points beyond a side the run lies beyond goes on with
         // the run, none kept: all of it is passed over.
-        if (blocks && !for_geos && at % THINNED_BLOCK == 0 && at + THINNED_BLOCK <= m) {
+        if (blocked && !for_geos && at % THINNED_BLOCK == 0 && at + THINNED_BLOCK <= m) {
             const BBox& block = blocks[at / THINNED_BLOCK];
             unsigned beyond = (block.east < box.west ? 1u : 0u) | (block.west > box.east ? 2u : 0u) |
                               (block.north < box.south ? 4u : 0u) | (block.south > box.north ? 8u : 0u);
@@ -137,4 +141,17 @@ void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<P
         at = next;
     }
     end_run(before);
+}
+
+} // namespace
+
+void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& out, bool for_geos,
+                  const BBox* blocks)
+{
+    if (for_geos)
+        thin<true, false>(ring, box, out, nullptr);
+    else if (blocks)
+        thin<false, true>(ring, box, out, blocks);
+    else
+        thin<false, false>(ring, box, out, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -163,22 +164,25 @@ bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector
 }
 
 // GEOS starts a clipped ring at its least point, x first, and runs it
-// clockwise; counter-clockwise, it ends there. False for a ring through its
-// least point twice, where which pass GEOS ends at is its own.
-bool end_at_least_point(std::vector<Point>& ring)
+// clockwise; counter-clockwise, it ends there. The place after that point, or
+// none for a ring through it twice, where which pass GEOS ends at is its own.
+std::optional<std::size_t> after_least_point(const std::vector<Point>& ring)
 {
+    // The least point is held apart from the ring: read back from it at each
+    // step, the search waited on the load.
     std::size_t least = 0;
-    bool twice = false;
+    Point low = ring[0];
     for (std::size_t i = 1; i < ring.size(); ++i) {
-        if (ring[i] == ring[least])
-            twice = true;
-        else if (ring[i].x < ring[least].x || (ring[i].x == ring[least].x && ring[i].y < ring[least].y)) {
+        const Point& p = ring[i];
+        if (p.x < low.x || (p.x == low.x && p.y < low.y)) {
             least = i;
-            twice = false;
+            low = p;
         }
     }
-    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(least + 1), ring.end());
-    return !twice;
+    for (std::size_t i = least + 1; i < ring.size(); ++i)
+        if (ring[i] == low)
+            return std::nullopt;
+    return least + 1;
 }
 
 } // namespace
@@ -321,18 +325,24 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
                 return false;
         }
         drop_repeated_points(ring);
-        if (ring.size() < 3 || signed_area2(ring) <= 0 || !end_at_least_point(ring)) {
+        std::optional<std::size_t> start;
+        if (ring.size() < 3 || signed_area2(ring) <= 0 || !(start = after_least_point(ring))) {
             out.resize(first_new);
             return false;
         }
+        auto split = ring.begin() + static_cast<std::ptrdiff_t>(*start);
         // A continent's ring goes as it is, when it fills most of its room.
         if (ring.capacity() > KEPT_BUFFER && 2 * ring.size() >= ring.capacity()) {
+            std::rotate(ring.begin(), split, ring.end());
             out.push_back({std::move(ring), false});
             ring = {};
             continue;
         }
+        // Copied from there in two pieces: rotated first and then copied, with
+        // the search, this was half of the clip's own time on a long ring.
         std::vector<Point> kept = spare_points();
-        kept.assign(ring.begin(), ring.end());
+        kept.assign(split, ring.end());
+        kept.insert(kept.end(), ring.begin(), split);
         out.push_back({std::move(kept), false});
     }
     if (closed_shell) {
