@@ -19,7 +19,34 @@ LineTemplate::LineTemplate(const char* pattern) : pattern_(pattern)
         longest += piece.size();
     if (longest > LINE_BYTES)
         throw std::length_error("line template too long: " + pattern_);
+    for (const std::string& piece : pieces_) {
+        offsets_.push_back(chunks_.size());
+        lengths_.push_back(piece.size());
+        chunks_.insert(chunks_.end(), piece.begin(), piece.end());
+        chunks_.resize(offsets_.back() + (piece.size() + CHUNK - 1) / CHUNK * CHUNK);
+    }
 }
+
+namespace {
+
+constexpr std::array<std::array<char, 8>, 1000> digits_below_a_thousand()
+{
+    std::array<std::array<char, 8>, 1000> digits{};
+    for (std::size_t k = 0; k < 1000; ++k) {
+        std::size_t count = k >= 100 ? 3 : k >= 10 ? 2 : 1;
+        for (std::size_t d = 0, rest = k; d < 3; ++d, rest /= 10) {
+            if (d < count)
+                digits[k][count - 1 - d] = static_cast<char>('0' + rest % 10);
+            digits[k][6 - d] = static_cast<char>('0' + rest % 10);
+        }
+        digits[k][3] = static_cast<char>(count);
+    }
+    return digits;
+}
+
+} // namespace
+
+const std::array<std::array<char, 8>, 1000> LineTemplate::DIGITS = digits_below_a_thousand();
 
 bool LineTemplate::match(std::string_view line, int* values) const
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,19 +17,42 @@ public:
 
     // Appends the line and its newline. Lines are put together from their
     // pieces rather than formatted, and added to the text at once: a coastal
-    // cell has thousands of them.
+    // cell has thousands of them. Each piece, and each thousand of a value,
+    // is copied a whole chunk at a time into the line, past its end, and the
+    // line goes on from where it ends: copied at their own lengths, a call
+    // each, and the values converted, a mask's point line took 1.7 times as long.
     template <typename... Values>
     void append(std::string& text, Values... values) const
     {
         static_assert(sizeof...(Values) > 0, "a template without fields is a fixed line");
-        char line[LINE_BYTES];
+        char line[LINE_BYTES + CHUNK];
         char* end = line;
         std::size_t field = 0;
         auto piece = [&](std::size_t k) {
-            end = std::copy(pieces_[k].begin(), pieces_[k].end(), end);
+            const char* from = chunks_.data() + offsets_[k];
+            std::size_t length = lengths_[k];
+            for (std::size_t done = 0; done < length; done += CHUNK)
+                std::memcpy(end + done, from + done, CHUNK);
+            end += length;
+        };
+        // Each thousand of a value below a million from the table.
+        auto thousand = [&](int k, bool padded) {
+            const char* digits = DIGITS[static_cast<std::size_t>(k)].data();
+            std::memcpy(end, padded ? digits + 4 : digits, 4);
+            end += padded ? 3 : digits[3];
+        };
+        auto value = [&](int v) {
+            if (v >= 0 && v < 1000) {
+                thousand(v, false);
+            } else if (v >= 0 && v < 1000000) {
+                thousand(v / 1000, false);
+                thousand(v % 1000, true);
+            } else {
+                end = std::to_chars(end, end + INT_BYTES, v).ptr;
+            }
         };
         piece(0);
-        ((end = std::to_chars(end, end + INT_BYTES, static_cast<int>(values)).ptr, piece(++field)), ...);
+        ((value(static_cast<int>(values)), piece(++field)), ...);
         *end++ = '\n';
         text.append(line, static_cast<std::size_t>(end - line));
     }
@@ -54,6 +79,14 @@ public:
     static constexpr std::size_t INT_BYTES = 11; // "-2147483648"
 
 private:
+    static constexpr std::size_t CHUNK = 16;
+    // For each number below a thousand, its digits and their count, then its
+    // three digits with leading zeros.
+    static const std::array<std::array<char, 8>, 1000> DIGITS;
+
     std::string pattern_;
     std::vector<std::string> pieces_; // the text around the fields
+    // The same pieces for append, each from its offset in chunks_, padded to whole chunks.
+    std::vector<char> chunks_;
+    std::vector<std::size_t> offsets_, lengths_;
 };

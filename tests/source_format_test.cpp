@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -125,6 +126,18 @@ TEST(LineTemplate, MatchesOnlyWhatPrintfWrites)
         EXPECT_FALSE(line.match(refused, values));
     }
     EXPECT_TRUE(line.match("\tA 2147483647, -2147483647x", values));
+}
+
+TEST(LineTemplate, WritesEveryValueAsPrintfDoes)
+{
+    // A long piece between the fields: it is copied in chunks past its end.
+    const LineTemplate line("%d, and a piece of text longer than a chunk, %d");
+    for (int value : {0, 7, 9, 10, 99, 100, 255, 999, 1000, 1001, 4080, 10000, 12240, 99999, 100000, 999999, 1000000,
+                      1000001, -1, -999, -1000, 2147483647}) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%d, and a piece of text longer than a chunk, %d", value, value);
+        EXPECT_EQ(line.text(value, value), expected);
+    }
 }
 
 TEST(LineTemplate, WritesTheWidestValuesAndRefusesLinesItCannotHold)
