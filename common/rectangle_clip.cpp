@@ -295,7 +295,10 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
         std::pair<double, int> passed[4];
         int count = 0;
         for (int k = 0; k < 4; ++k) {
-            double distance = std::fmod(corner_places[k] - from + around, around);
+            // The remainder of a sum below twice around, exactly as fmod gives it.
+            double distance = corner_places[k] - from + around;
+            if (distance >= around)
+                distance -= around;
             if (distance > 0 && distance < span)
                 passed[count++] = {distance, k};
         }
