@@ -1,6 +1,7 @@
 #include "coastline.h"
 
 #include "grid.h"
+#include "rings.h"
 #include "writers/vtp_writer.h"
 
 #include <algorithm>
@@ -116,22 +117,27 @@ Polyline subdivide_at_subcells(const Polyline& polyline, const BBox& cell)
 {
     // points holds the finished part; pending the points still to reach, the next
     // one on top, so that a point found between the two is simply pushed.
+    // A coastal cell cuts thousands of polylines: the stack's room serves them all.
+    thread_local std::vector<Point> pending;
     Polyline points;
-    std::vector<Point> pending;
+    pending.clear();
     std::size_t n = polyline.size();
-    if (n > 0)
-        points.push_back(polyline[0]);
+    if (n == 0)
+        return points;
+    points.push_back(polyline[0]);
     for (std::size_t k = n; k-- > 1;)
         pending.push_back(polyline[k]);
 
+    // The subcell of the last point reached, kept from the test that reached it.
+    SubcellPosition gp = subcell_position(cell, points.back());
     while (!pending.empty()) {
         const Point p = points.back();
         Point& q = pending.back();
-        SubcellPosition gp = subcell_position(cell, p);
         SubcellPosition gq = subcell_position(cell, q);
         if (std::abs(gp.column - gq.column) + std::abs(gp.row - gq.row) <= 1) {
             points.push_back(q);
             pending.pop_back();
+            gp = gq;
             continue;
         }
         Point d = q - p;
@@ -160,6 +166,7 @@ Polyline subdivide_at_subcells(const Polyline& polyline, const BBox& cell)
             q.y += 2e-6;
         }
     }
+    let_go_if_large(pending);
     return points;
 }
 
