@@ -46,6 +46,10 @@ void LevelSet::clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& sh
 void LevelSet::clear()
 {
     for (int k = 0; k < LEVELS; ++k) {
+        // An empty level has no boxes, blocks or columns: most levels of a
+        // cell's thousand quarters are, and each clear cost a call for each.
+        if (levels_[k].empty())
+            continue;
         recycle(levels_[k]);
         boxes_[k].clear();
         blocks_[k].clear();

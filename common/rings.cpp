@@ -26,6 +26,8 @@ Spares& spares()
 
 void recycle(Rings& rings)
 {
+    if (rings.empty())
+        return;
     Spares& kept = spares();
     for (Ring& ring : rings) {
         std::size_t room = ring.points.capacity();
