@@ -286,14 +286,14 @@ void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BB
     thread_local GroupPoints group;
     thread_local std::vector<std::uint32_t> near;
     recycle(result);
+    auto clip_one = [&](std::size_t first, std::size_t end) {
+        clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
+    };
     if (columns && columns->candidates(box, near)) {
         for (std::size_t first : near)
-            clip_group(rings, ring_boxes, first, group_end(rings, first), box, result, group, shortcuts, nullptr,
-                       blocks);
+            clip_one(first, group_end(rings, first));
     } else {
-        for_each_group(rings, [&](std::size_t first, std::size_t end) {
-            clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
-        });
+        for_each_group(rings, clip_one);
     }
     for (std::vector<Point>& points : group.rings)
         let_go_if_large(points);

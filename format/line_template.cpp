@@ -5,21 +5,21 @@
 
 LineTemplate::LineTemplate(const char* pattern) : pattern_(pattern)
 {
-    pieces_.emplace_back();
+    std::vector<std::string> pieces(1);
     for (const char* p = pattern; *p; ++p) {
         if (p[0] == '%' && p[1] == 'd') {
-            pieces_.emplace_back();
+            pieces.emplace_back();
             ++p;
         } else {
-            pieces_.back() += *p;
+            pieces.back() += *p;
         }
     }
-    std::size_t longest = 1 + INT_BYTES * (pieces_.size() - 1);
-    for (const std::string& piece : pieces_)
+    std::size_t longest = 1 + INT_BYTES * (pieces.size() - 1);
+    for (const std::string& piece : pieces)
         longest += piece.size();
     if (longest > LINE_BYTES)
         throw std::length_error("line template too long: " + pattern_);
-    for (const std::string& piece : pieces_) {
+    for (const std::string& piece : pieces) {
         offsets_.push_back(chunks_.size());
         lengths_.push_back(piece.size());
         chunks_.insert(chunks_.end(), piece.begin(), piece.end());
@@ -52,12 +52,12 @@ bool LineTemplate::match(std::string_view line, int* values) const
 {
     const char* c = line.data();
     const char* end = c + line.size();
-    for (std::size_t k = 0; k < pieces_.size(); ++k) {
-        const std::string& piece = pieces_[k];
+    for (std::size_t k = 0; k < lengths_.size(); ++k) {
+        std::string_view piece = piece_text(k);
         if (static_cast<std::size_t>(end - c) < piece.size() || std::memcmp(c, piece.data(), piece.size()) != 0)
             return false;
         c += piece.size();
-        if (k + 1 == pieces_.size())
+        if (k + 1 == lengths_.size())
             break;
         bool negative = c < end && *c == '-';
         const char* digits = negative ? c + 1 : c;

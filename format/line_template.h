@@ -29,11 +29,10 @@ public:
         char* end = line;
         std::size_t field = 0;
         auto piece = [&](std::size_t k) {
-            const char* from = chunks_.data() + offsets_[k];
-            std::size_t length = lengths_[k];
-            for (std::size_t done = 0; done < length; done += CHUNK)
-                std::memcpy(end + done, from + done, CHUNK);
-            end += length;
+            std::string_view text = piece_text(k);
+            for (std::size_t done = 0; done < text.size(); done += CHUNK)
+                std::memcpy(end + done, text.data() + done, CHUNK);
+            end += text.size();
         };
         // Each thousand of a value below a million from the table.
         auto thousand = [&](int k, bool padded) {
@@ -70,7 +69,7 @@ public:
     // form (no plus sign, no leading zero, no "-0"); the fields go to values.
     bool match(std::string_view line, int* values) const;
 
-    int fields() const { return static_cast<int>(pieces_.size()) - 1; }
+    int fields() const { return static_cast<int>(lengths_.size()) - 1; }
     // The template as written, for messages.
     const std::string& pattern() const { return pattern_; }
 
@@ -84,9 +83,11 @@ private:
     // three digits with leading zeros.
     static const std::array<std::array<char, 8>, 1000> DIGITS;
 
+    std::string_view piece_text(std::size_t k) const { return {chunks_.data() + offsets_[k], lengths_[k]}; }
+
     std::string pattern_;
-    std::vector<std::string> pieces_; // the text around the fields
-    // The same pieces for append, each from its offset in chunks_, padded to whole chunks.
+    // The text around the fields, each piece from its offset in chunks_,
+    // padded to whole chunks.
     std::vector<char> chunks_;
     std::vector<std::size_t> offsets_, lengths_;
 };
