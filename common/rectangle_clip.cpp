@@ -43,39 +43,6 @@ bool in_closed_box(const Point& p, const BBox& box)
     return p.x >= box.west && p.x <= box.east && p.y >= box.south && p.y <= box.north;
 }
 
-// The part of an edge inside the closed box.
-struct Piece {
-    enum Kind { None, Along, Through, Doubt } kind = None;
-    Point from, to;
-    bool starts_at_vertex = false, ends_at_vertex = false;
-};
-
-Piece piece_of(const Point& p, const Point& q, const BBox& box)
-{
-    Piece piece;
-    piece.starts_at_vertex = in_closed_box(p, box);
-    piece.ends_at_vertex = in_closed_box(q, box);
-    piece.from = piece.starts_at_vertex ? p : clip_towards(p, q, box);
-    // An edge that starts and ends beyond the box is clipped at its far end
-    // towards its clipped near end.
-    piece.to = piece.ends_at_vertex ? q : clip_towards(q, piece.from, box);
-    // An edge from beyond the box misses it when its clipped end is off the
-    // sides; one that has an end in the box cannot, but for rounding.
-    bool from_off = !piece.starts_at_vertex && !on_sides(piece.from, box);
-    bool to_off = !piece.ends_at_vertex && !on_sides(piece.to, box);
-    if (from_off || to_off) {
-        if (piece.starts_at_vertex || piece.ends_at_vertex)
-            piece.kind = Piece::Doubt;
-        return piece;
-    }
-    if (piece.from == piece.to)
-        return piece;
-    bool along = (piece.from.x == piece.to.x && (piece.from.x == box.west || piece.from.x == box.east)) ||
-                 (piece.from.y == piece.to.y && (piece.from.y == box.south || piece.from.y == box.north));
-    piece.kind = along ? Piece::Along : Piece::Through;
-    return piece;
-}
-
 // How far along the box's sides, counter-clockwise from its south-west
 // corner, a point on them lies; negative for a point off them.
 double perimeter_place(const Point& p, const BBox& box)
@@ -90,77 +57,6 @@ double perimeter_place(const Point& p, const BBox& box)
     if (p.x == box.west && p.y > box.south && p.y <= box.north)
         return 2 * width + height + (box.north - p.y);
     return -1;
-}
-
-// A run of points in a buffer that the parts of a clip share, so that a
-// thread's clips allocate none for them: a coastal cell makes over a thousand.
-struct Chain {
-    std::size_t first, end;
-};
-
-// Cuts a ring into its parts through the box, in the ring's own direction from
-// its first point, the part through that point (if any) first, each part's
-// points appended to points; a ring inside the box all the way round is
-// closed instead. False when a part ends off the box's sides.
-bool cut_into_parts(const std::vector<Point>& ring, const BBox& box, std::vector<Point>& points,
-                    std::vector<Chain>& parts, bool& closed, bool& merged)
-{
-    std::size_t n = ring.size();
-    // An edge continues the part of the edge before when both run through the
-    // box and meet at their shared vertex.
-    auto continues = [](const Piece& piece, const Piece& before) {
-        return piece.kind == Piece::Through && piece.starts_at_vertex && before.kind == Piece::Through &&
-               before.ends_at_vertex;
-    };
-    // The edges' pieces, each made as the walk comes to it: a continent's
-    // would take a buffer of tens of megabytes.
-    std::size_t first = parts.size(), first_point = points.size();
-    Piece last = piece_of(ring[n - 1], ring[0], box), before = last;
-    bool first_continues = false;
-    closed = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        // A point that is no number is GEOS's to refuse.
-        if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].y))
-            return false;
-        Piece piece = i + 1 < n ? piece_of(ring[i], ring[i + 1], box) : last;
-        if (piece.kind == Piece::Doubt)
-            return false;
-        bool continuing = continues(piece, before);
-        if (i == 0)
-            first_continues = continuing;
-        closed = closed && continuing;
-        before = piece;
-        if (piece.kind != Piece::Through)
-            continue;
-        if (i == 0 || !continuing) {
-            parts.push_back({points.size(), points.size()});
-            points.push_back(piece.from);
-        }
-        points.push_back(piece.to);
-        parts.back().end = points.size();
-    }
-    if (closed) {
-        points.resize(first_point);
-        parts.resize(first);
-        return true;
-    }
-    // The part through the first point is the last part, at the buffer's end,
-    // followed by the first.
-    merged = parts.size() > first + 1 && first_continues;
-    if (merged) {
-        Chain head = parts[first];
-        points.reserve(points.size() + head.end - head.first);
-        for (std::size_t i = head.first + 1; i < head.end; ++i)
-            points.push_back(points[i]);
-        parts.back().end = points.size();
-        parts[first] = parts.back();
-        parts.pop_back();
-    }
-    for (std::size_t c = first; c < parts.size(); ++c)
-        if (parts[c].end - parts[c].first < 2 || perimeter_place(points[parts[c].first], box) < 0 ||
-            perimeter_place(points[parts[c].end - 1], box) < 0)
-            return false;
-    return true;
 }
 
 // GEOS starts a clipped ring at its least point, x first, and runs it
@@ -187,68 +83,145 @@ std::optional<std::size_t> after_least_point(const std::vector<Point>& ring)
 
 } // namespace
 
-bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t count,
-                       const std::vector<unsigned char>& counter_clockwise, const BBox& box, Rings& out)
+EdgePiece edge_piece(const Point& p, const Point& q, const BBox& box)
 {
+    EdgePiece piece;
+    piece.starts_at_vertex = in_closed_box(p, box);
+    piece.ends_at_vertex = in_closed_box(q, box);
+    piece.from = piece.starts_at_vertex ? p : clip_towards(p, q, box);
+    // An edge that starts and ends beyond the box is clipped at its far end
+    // towards its clipped near end.
+    piece.to = piece.ends_at_vertex ? q : clip_towards(q, piece.from, box);
+    // An edge from beyond the box misses it when its clipped end is off the
+    // sides; one that has an end in the box cannot, but for rounding.
+    bool from_off = !piece.starts_at_vertex && !on_sides(piece.from, box);
+    bool to_off = !piece.ends_at_vertex && !on_sides(piece.to, box);
+    if (from_off || to_off) {
+        if (piece.starts_at_vertex || piece.ends_at_vertex)
+            piece.kind = EdgePiece::Doubt;
+        return piece;
+    }
+    if (piece.from == piece.to)
+        return piece;
+    bool along = (piece.from.x == piece.to.x && (piece.from.x == box.west || piece.from.x == box.east)) ||
+                 (piece.from.y == piece.to.y && (piece.from.y == box.south || piece.from.y == box.north));
+    piece.kind = along ? EdgePiece::Along : EdgePiece::Through;
+    return piece;
+}
+
+
+void RectangleCut::clear()
+{
+    points_.clear();
+    chains_.clear();
+    closed_holes_.clear();
+    closed_shell_ = nullptr;
+}
+
+void RectangleCut::let_go_if_large()
+{
+    ::let_go_if_large(points_);
+}
+
+void RectangleCut::begin_ring(std::size_t k, std::size_t edges, const EdgePiece& closing)
+{
+    ring_ = k;
+    edges_ = edges;
+    closing_ = closing;
+    parts_.clear();
+    first_point_ = points_.size();
+    continuing_ = 0;
+    last_edge_ = SIZE_MAX;
+    last_through_to_vertex_ = first_continues_ = false;
+}
+
+bool RectangleCut::add(std::size_t edge, const EdgePiece& piece)
+{
+    if (piece.kind == EdgePiece::Doubt)
+        return false;
+    // An edge continues the part of the edge before when both run through the
+    // box and meet at their shared vertex; an edge not given missed the box.
+    bool before_through_to_vertex = edge == 0 ? closing_.kind == EdgePiece::Through && closing_.ends_at_vertex
+                                              : last_edge_ == edge - 1 && last_through_to_vertex_;
+    bool through = piece.kind == EdgePiece::Through;
+    bool continuing = through && piece.starts_at_vertex && before_through_to_vertex;
+    if (edge == 0)
+        first_continues_ = continuing;
+    continuing_ += continuing ? 1 : 0;
+    last_edge_ = edge;
+    last_through_to_vertex_ = through && piece.ends_at_vertex;
+    if (!through)
+        return true;
+    if (edge == 0 || !continuing) {
+        parts_.push_back({points_.size(), points_.size()});
+        points_.push_back(piece.from);
+    }
+    points_.push_back(piece.to);
+    parts_.back().end = points_.size();
+    return true;
+}
+
+bool RectangleCut::end_ring(const std::vector<Point>& ring, bool counter_clockwise, const BBox& box)
+{
+    // A ring inside the box all the way round is closed, not cut.
+    if (continuing_ == edges_) {
+        points_.resize(first_point_);
+        if (ring_ == 0)
+            closed_shell_ = &ring;
+        else
+            closed_holes_.push_back(&ring);
+        return true;
+    }
+    // The part through the first point is the last part, at the buffer's end,
+    // followed by the first.
+    bool merged = parts_.size() > 1 && first_continues_;
+    if (merged) {
+        Chain head = parts_.front();
+        points_.reserve(points_.size() + head.end - head.first);
+        for (std::size_t i = head.first + 1; i < head.end; ++i)
+            points_.push_back(points_[i]);
+        parts_.back().end = points_.size();
+        parts_.front() = parts_.back();
+        parts_.pop_back();
+    }
+    for (const Chain& part : parts_)
+        if (part.end - part.first < 2 || perimeter_place(points_[part.first], box) < 0 ||
+            perimeter_place(points_[part.end - 1], box) < 0)
+            return false;
     // The chains run with the area on their left, in the order GEOS lists the
     // parts it joins: it runs outer rings clockwise and holes
     // counter-clockwise, turning the list of a ring it reverses.
-    thread_local std::vector<Point> points;
-    thread_local std::vector<Chain> chains, parts;
-    thread_local std::vector<std::size_t> closed_holes;
+    bool runs_left = counter_clockwise == (ring_ == 0);
+    if (!runs_left) {
+        for (const Chain& part : parts_) {
+            std::reverse(points_.begin() + static_cast<std::ptrdiff_t>(part.first),
+                         points_.begin() + static_cast<std::ptrdiff_t>(part.end));
+            chains_.push_back(part);
+        }
+        return true;
+    }
+    // GEOS reverses this ring's list, the part through its first point first.
+    std::size_t from = merged ? 1 : 0;
+    if (merged)
+        chains_.push_back(parts_.front());
+    for (std::size_t c = parts_.size(); c-- > from;)
+        chains_.push_back(parts_[c]);
+    return true;
+}
+
+bool RectangleCut::join(const BBox& box, Rings& out)
+{
+    const std::vector<Point>& points = points_;
+    const std::vector<Chain>& chains = chains_;
     // Each ring is put together here, then copied into a spare buffer or one
     // of exactly its room.
     thread_local std::vector<Point> ring;
     struct LetGo {
-        ~LetGo()
-        {
-            let_go_if_large(points);
-            let_go_if_large(ring);
-        }
+        ~LetGo() { ::let_go_if_large(ring); }
     } let_go;
-    points.clear();
-    chains.clear();
-    closed_holes.clear();
-    // Room for a continent's parts at once, rather than grown by doubling: each
-    // edge through the box gives a point, and each part one more.
-    std::size_t vertices = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        vertices += rings[k].size();
-    points.reserve(vertices + vertices / 8);
-    bool closed_shell = false;
-    for (std::size_t k = 0; k < count; ++k) {
-        if (rings[k].size() < 3)
-            continue;
-        parts.clear();
-        bool closed = false, merged = false;
-        if (!cut_into_parts(rings[k], box, points, parts, closed, merged))
-            return false;
-        if (closed) {
-            if (k == 0)
-                closed_shell = true;
-            else
-                closed_holes.push_back(k);
-            continue;
-        }
-        bool runs_left = (counter_clockwise[k] != 0) == (k == 0);
-        if (!runs_left) {
-            for (const Chain& part : parts) {
-                std::reverse(points.begin() + static_cast<std::ptrdiff_t>(part.first),
-                             points.begin() + static_cast<std::ptrdiff_t>(part.end));
-                chains.push_back(part);
-            }
-            continue;
-        }
-        // GEOS reverses this ring's list, the part through its first point first.
-        std::size_t from = merged ? 1 : 0;
-        if (merged)
-            chains.push_back(parts.front());
-        for (std::size_t c = parts.size(); c-- > from;)
-            chains.push_back(parts[c]);
-    }
     auto front = [&](const Chain& chain) { return points[chain.first]; };
     auto back = [&](const Chain& chain) { return points[chain.end - 1]; };
-    if (chains.empty() && !closed_shell)
+    if (chains.empty() && !closed_shell_)
         return false;
 
     // The chains' ends in their order along the box's sides: each exit must be
@@ -348,23 +321,19 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
         kept.insert(kept.end(), ring.begin(), split);
         out.push_back({std::move(kept), false});
     }
-    if (closed_shell) {
-        const std::vector<Point>& shell = rings[0];
-        if (!append_oriented(out, shell, false)) {
-            out.resize(first_new);
-            return false;
-        }
+    if (closed_shell_ && !append_oriented(out, *closed_shell_, false)) {
+        out.resize(first_new);
+        return false;
     }
     // Holes inside the box all the way round go to the outer ring that holds
     // their first point, or to the only one.
     std::size_t outer = 0;
     for (std::size_t i = first_new; i < out.size(); ++i)
         outer += !out[i].hole;
-    for (std::size_t k : closed_holes) {
-        const std::vector<Point>& hole = rings[k];
+    for (const std::vector<Point>* hole : closed_holes_) {
         std::size_t holder = out.size();
         for (std::size_t i = first_new; i < out.size() && holder == out.size(); ++i)
-            if (!out[i].hole && (outer == 1 || ring_contains(out[i].points, hole[0].x, hole[0].y)))
+            if (!out[i].hole && (outer == 1 || ring_contains(out[i].points, (*hole)[0].x, (*hole)[0].y)))
                 holder = i;
         if (holder == out.size()) {
             out.resize(first_new);
@@ -374,8 +343,44 @@ bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t
         while (at < out.size() && out[at].hole)
             ++at;
         Rings placed;
-        if (append_oriented(placed, hole, true))
+        if (append_oriented(placed, *hole, true))
             out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::move(placed[0]));
     }
     return true;
+}
+
+bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t count,
+                       const std::vector<unsigned char>& counter_clockwise, const BBox& box, Rings& out)
+{
+    thread_local RectangleCut cut;
+    struct LetGo {
+        ~LetGo() { cut.let_go_if_large(); }
+    } let_go;
+    cut.clear();
+    // Room for a continent's parts at once, rather than grown by doubling: each
+    // edge through the box gives a point, and each part one more.
+    std::size_t vertices = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        vertices += rings[k].size();
+    cut.reserve(vertices + vertices / 8);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::vector<Point>& ring = rings[k];
+        std::size_t n = ring.size();
+        if (n < 3)
+            continue;
+        // The edges' pieces, each made as the walk comes to it: a continent's
+        // would take a buffer of tens of megabytes.
+        EdgePiece last = edge_piece(ring[n - 1], ring[0], box);
+        cut.begin_ring(k, n, last);
+        for (std::size_t i = 0; i < n; ++i) {
+            // A point that is no number is GEOS's to refuse.
+            if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].y))
+                return false;
+            if (!cut.add(i, i + 1 < n ? edge_piece(ring[i], ring[i + 1], box) : last))
+                return false;
+        }
+        if (!cut.end_ring(ring, counter_clockwise[k] != 0, box))
+            return false;
+    }
+    return cut.join(box, out);
 }

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "rings.h"
 
+#include <cstddef>
 #include <vector>
 
 // A valid polygon intersected with a box, without GEOS: each ring is cut into
@@ -19,3 +20,48 @@
 // it, a result that would not be a valid polygon.
 bool clip_to_rectangle(const std::vector<std::vector<Point>>& rings, std::size_t count,
                        const std::vector<unsigned char>& counter_clockwise, const BBox& box, Rings& out);
+
+// The part of an edge inside the closed box.
+struct EdgePiece {
+    enum Kind { None, Along, Through, Doubt } kind = None;
+    Point from, to;
+    bool starts_at_vertex = false, ends_at_vertex = false;
+};
+EdgePiece edge_piece(const Point& p, const Point& q, const BBox& box);
+
+// clip_to_rectangle in its steps, for a caller that meets a box's edges in an
+// order of its own: a grid of boxes is cut along each ring once, each box
+// given only the edges that come near it (an edge not given misses the box).
+// Each ring of the group, outer ring first, is begun, given its edges' pieces
+// in the ring's order (edge i from point i to the next, the last one closing
+// the ring), and ended; the group is then joined. The rings must be as
+// drop_repeated_points leaves them, and stay alive until the join.
+class RectangleCut {
+public:
+    void clear();
+    void reserve(std::size_t points) { points_.reserve(points); }
+    // Starts ring k, of edges edges, with the piece of its closing edge.
+    void begin_ring(std::size_t k, std::size_t edges, const EdgePiece& closing = {});
+    // False when the piece is in doubt, a case for GEOS.
+    bool add(std::size_t edge, const EdgePiece& piece);
+    // False when a part of the ring ends off the box's sides, a case for GEOS.
+    bool end_ring(const std::vector<Point>& ring, bool counter_clockwise, const BBox& box);
+    // Appends the joined rings to out: false, out as it was, as clip_to_rectangle.
+    bool join(const BBox& box, Rings& out);
+    // Lets go of a buffer grown for a continent.
+    void let_go_if_large();
+
+private:
+    struct Chain {
+        std::size_t first, end;
+    };
+    std::vector<Point> points_; // the parts' points, every ring's
+    std::vector<Chain> parts_;  // the present ring's parts
+    std::vector<Chain> chains_; // the parts in the order they are joined, each with the area on its left
+    std::vector<const std::vector<Point>*> closed_holes_;
+    const std::vector<Point>* closed_shell_ = nullptr;
+    // The present ring.
+    std::size_t ring_ = 0, edges_ = 0, first_point_ = 0, continuing_ = 0, last_edge_ = 0;
+    EdgePiece closing_;
+    bool last_through_to_vertex_ = false, first_continues_ = false;
+};
