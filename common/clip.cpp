@@ -30,6 +30,26 @@ std::uint64_t point_hash(const Point& p)
     return h ^ h >> 29;
 }
 
+// When no edge of the group passes through the box, the box lies wholly inside
+// or wholly outside its area, and the clip is the box or nothing: true with
+// covers set. False when an edge passes through and the clip must be made.
+bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& covers)
+{
+    for (std::size_t k = 0; k < group.count; ++k) {
+        const std::vector<Point>& v = group.rings[k];
+        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+            if (edge_enters_interior(v[j], v[i], box))
+                return false;
+    }
+    double x = (box.west + box.east) / 2, y = (box.south + box.north) / 2;
+    covers = ring_contains(group.rings[0], x, y);
+    for (std::size_t k = 1; covers && k < group.count; ++k)
+        covers = !ring_contains(group.rings[k], x, y);
+    return true;
+}
+
+} // namespace
+
 // One pass over an open-addressed table of the points seen, as every clip of
 // the walk asks it: no copy, no sort.
 bool passes_a_point_twice(const std::vector<Point>& points)
@@ -54,36 +74,6 @@ bool passes_a_point_twice(const std::vector<Point>& points)
     return false;
 }
 
-// Whether the segment ab may pass through the box's open interior. An edge that
-// lies on the box's border does not; any other edge that comes within a
-// rounding error of the box is taken to pass through, so that a "no" is sure.
-bool enters_interior(const Point& a, const Point& b, const BBox& box)
-{
-    if ((a.x == b.x && (a.x == box.west || a.x == box.east)) || (a.y == b.y && (a.y == box.south || a.y == box.north)))
-        return false;
-    return segment_meets_box(a, b, box, 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1));
-}
-
-// When no edge of the group passes through the box, the box lies wholly inside
-// or wholly outside its area, and the clip is the box or nothing: true with
-// covers set. False when an edge passes through and the clip must be made.
-bool box_inside_or_outside(const GroupPoints& group, const BBox& box, bool& covers)
-{
-    for (std::size_t k = 0; k < group.count; ++k) {
-        const std::vector<Point>& v = group.rings[k];
-        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
-            if (enters_interior(v[j], v[i], box))
-                return false;
-    }
-    double x = (box.west + box.east) / 2, y = (box.south + box.north) / 2;
-    covers = ring_contains(group.rings[0], x, y);
-    for (std::size_t k = 1; covers && k < group.count; ++k)
-        covers = !ring_contains(group.rings[k], x, y);
-    return true;
-}
-
-// Appends the holes to the polygons of result[from..), each hole to the
-// polygon that holds it, after that polygon's own holes and in their order.
 void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Rings& result, std::size_t from)
 {
     // Mostly one polygon holds them all: they follow its own holes, at the end.
@@ -154,6 +144,8 @@ void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Ring
     std::move(placed.begin(), placed.end(), std::back_inserter(result));
 }
 
+namespace {
+
 // Appends the group rings[first..end), whose outer ring's box meets the box,
 // clipped to the box. With owned (the rings themselves, the clip's to
 // spend), a ring taken whole is moved.
@@ -210,12 +202,8 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
     std::size_t from = result.size();
     bool covers = false;
     if (shortcuts.inside_or_outside && box_inside_or_outside(group, box, covers)) {
-        // The box as GEOS's clip returns it for an area that covers it: its
-        // corners from the south-east.
         if (covers) {
-            Ring covered = box_ring(box);
-            std::rotate(covered.points.begin(), covered.points.begin() + 1, covered.points.end());
-            result.push_back(std::move(covered));
+            result.push_back(covered_box(box));
             place_holes(rings, inside, result, from);
         }
         return;
@@ -276,6 +264,30 @@ inline void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, 
 }
 
 } // namespace
+
+bool edge_enters_interior(const Point& a, const Point& b, const BBox& box)
+{
+    if ((a.x == b.x && (a.x == box.west || a.x == box.east)) || (a.y == b.y && (a.y == box.south || a.y == box.north)))
+        return false;
+    return segment_meets_box(a, b, box, 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1));
+}
+
+Ring covered_box(const BBox& box)
+{
+    // GEOS's clip gives the corners from the south-east.
+    Ring covered = box_ring(box);
+    std::rotate(covered.points.begin(), covered.points.begin() + 1, covered.points.end());
+    return covered;
+}
+
+void clip_group_into(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
+                     const BBox& box, Rings& result, const ClipShortcuts& shortcuts, const RingBlocks* blocks)
+{
+    thread_local GroupPoints group;
+    clip_group(rings, ring_boxes, first, end, box, result, group, shortcuts, nullptr, blocks);
+    for (std::vector<Point>& points : group.rings)
+        let_go_if_large(points);
+}
 
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
                const ClipShortcuts& shortcuts, const RingBlocks* blocks, const GroupColumns* columns)

@@ -36,3 +36,23 @@ Rings clip(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& 
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
                const ClipShortcuts& shortcuts = {}, const RingBlocks* blocks = nullptr,
                const GroupColumns* columns = nullptr);
+
+// The share of clip_into of one group, rings[first..end): its outer ring and its holes.
+void clip_group_into(const Rings& rings, const std::vector<BBox>& ring_boxes, std::size_t first, std::size_t end,
+                     const BBox& box, Rings& result, const ClipShortcuts& shortcuts = {},
+                     const RingBlocks* blocks = nullptr);
+// Whether the edge ab may pass through the box's open interior, as the clip
+// asks it: an edge along the box's border does not, and any other edge that
+// comes within a rounding error of the box is taken to pass through, so that
+// a "no" is sure.
+bool edge_enters_interior(const Point& a, const Point& b, const BBox& box);
+// The clip of an area that covers the box: the box, its corners from the
+// south-east as GEOS gives them.
+Ring covered_box(const BBox& box);
+// Appends the holes rings[holes[k]] to the polygons of result[from..), each
+// hole to the polygon that holds it, after that polygon's own holes and in
+// their order.
+void place_holes(const Rings& rings, const std::vector<std::size_t>& holes, Rings& result, std::size_t from);
+// Whether a point of the ring comes twice: a pinched ring, which the clip
+// leaves to GEOS.
+bool passes_a_point_twice(const std::vector<Point>& points);

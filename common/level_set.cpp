@@ -13,6 +13,12 @@ void LevelSet::set_level(int level, Rings rings)
     measure(level);
 }
 
+void LevelSet::swap_level(int level, Rings& rings)
+{
+    levels_[level - 1].swap(rings);
+    measure(level);
+}
+
 void LevelSet::measure(int level)
 {
     std::vector<BBox>& boxes = boxes_[level - 1];

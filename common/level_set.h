@@ -19,7 +19,11 @@ public:
     // level is 1 to 4.
     const Rings& level(int level) const { return levels_[level - 1]; }
     const std::vector<BBox>& ring_boxes(int level) const { return boxes_[level - 1]; }
+    const RingBlocks& ring_blocks(int level) const { return blocks_[level - 1]; }
+    const GroupColumns& group_columns(int level) const { return columns_[level - 1]; }
     void set_level(int level, Rings rings);
+    // The same with rings swapped in: rings gets the level's old ones, whose room it can reuse.
+    void swap_level(int level, Rings& rings);
 
     LevelSet clip(const BBox& box, const ClipShortcuts& shortcuts = {}) const;
     // The same into out, whose room it reuses: a cell's quarters are clipped by the thousand.
