@@ -1,5 +1,5 @@
 // What one cell costs. First a trivial cell, inland in a row that holds
-// shoreline elsewhere, with the uniform-quarter shortcut and without. Then how
+// shoreline elsewhere. Then how
 // the cost grows with the shoreline a cell holds: one island ring of N vertices
 // inside cell 682:154, through the whole cell pipeline. Linear work doubles its
 // time when N doubles.
@@ -33,20 +33,15 @@ int main(int argc, char** argv)
             LevelSet row;
             row.set_level(1, {box_ring(BBox(cell.west - 1, cell.east + 0.1, cell.south - 1, cell.north + 1)),
                               box_ring(BBox(east.west + 0.1, east.west + 0.2, east.south + 0.1, east.south + 0.2))});
-            for (bool stop_at_uniform : {true, false}) {
-                WalkShortcuts shortcuts;
-                shortcuts.uniform_quarters = stop_at_uniform;
-                CellProcessor processor(shortcuts);
-                const int repeats = 2000;
-                auto start = std::chrono::steady_clock::now();
-                std::size_t bytes = 0;
-                for (int k = 0; k < repeats; ++k)
-                    bytes += processor.process(row, 682, 154, LongitudeFrame::From0To360, GeneratorOptions())->lwm.size();
-                double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                std::printf("inland cell in a coastal row, %s: %.1f us per cell (%zu bytes of mask)\n",
-                            stop_at_uniform ? "uniform quarters stop the clipping" : "clipped down to every subcell",
-                            1e6 * seconds / repeats, bytes / repeats);
-            }
+            CellProcessor processor;
+            const int repeats = 2000;
+            auto start = std::chrono::steady_clock::now();
+            std::size_t bytes = 0;
+            for (int k = 0; k < repeats; ++k)
+                bytes += processor.process(row, 682, 154, LongitudeFrame::From0To360, GeneratorOptions())->lwm.size();
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf("inland cell in a coastal row: %.1f us per cell (%zu bytes of mask)\n", 1e6 * seconds / repeats,
+                        bytes / repeats);
         }
         std::printf("%10s %10s %10s %12s\n", "vertices", "seconds", "MB of text", "us per vertex");
         for (int n : sizes) {

@@ -119,8 +119,8 @@ int main(int argc, char** argv)
             WalkShortcuts shortcuts;
         };
         std::vector<Mode> modes(5, {"walk as the run does it", {}});
-        modes[1].name = "walk clipping every quarter down to the subcells";
-        modes[1].shortcuts.uniform_quarters = false;
+        modes[1].name = "walk clipping each subcell from its cell on its own";
+        modes[1].shortcuts.grid_clip = false;
         modes[2].name = "walk handing GEOS whole rings";
         modes[2].shortcuts.clip.thinning = false;
         modes[3].name = "walk clipping boxes that no edge passes through";

@@ -1,54 +1,62 @@
 #include "classification.h"
 
-#include <array>
+#include "grid_clip.h"
+
+#include <vector>
 
 namespace {
 
-void fill_kind(ClassifiedCell& cell, int i0, int j0, int size, SubCellKind kind)
+void settle_subcell(ClassifiedCell& cell, int i, int j, LevelSet& subcell)
 {
-    for (int i = i0; i < i0 + size; ++i)
-        for (int j = j0; j < j0 + size; ++j)
-            cell.set_kind(i, j, kind);
-}
-
-// The quarters being clipped, one for each size from 16 down to a subcell:
-// their room serves a thread's every cell.
-using Quarters = std::array<LevelSet, 5>;
-
-int quarter_of_size(int half)
-{
-    int depth = 0;
-    while (half < SUBCELLS / 2) {
-        half *= 2;
-        ++depth;
+    SubCellKind kind = subcell_kind(subcell, subcell_box(cell.box, i, j));
+    if (is_coast(kind)) {
+        cell.set_coast(i, j, kind, subcell);
+    } else {
+        cell.set_kind(i, j, kind);
+        subcell.clear();
     }
-    return depth;
 }
 
-// Each stage only sees the polygons near its own quarter, which keeps the 1024
-// subcell clips cheap; subcell edges are exact, so every stage cuts along them.
-void clip_quarters(ClassifiedCell& cell, const LevelSet& block_levels, int i0, int j0, int size,
-                   const WalkShortcuts& shortcuts, Quarters& quarters)
+// Every subcell clipped from the cell in one pass: a coastal cell's thousand
+// clips, each from a quarter clipped out of the one before, cost the walk
+// three quarters of its time.
+void split_cell(ClassifiedCell& cell, const WalkShortcuts& shortcuts)
 {
-    int half = size / 2;
-    LevelSet& quarter = quarters[static_cast<std::size_t>(quarter_of_size(half))];
-    for (int di = 0; di < size; di += half)
-        for (int dj = 0; dj < size; dj += half) {
-            int i = i0 + di, j = j0 + dj;
-            BBox box = half == 1 ? subcell_box(cell.box, i, j) : block_box(cell.box, i, j, half);
-            block_levels.clip_into(box, quarter, shortcuts.clip);
-            if (half == 1) {
-                SubCellKind kind = subcell_kind(quarter, box);
-                if (is_coast(kind))
-                    cell.set_coast(i, j, kind, quarter);
-                else
-                    cell.set_kind(i, j, kind);
-            } else if (shortcuts.uniform_quarters && quarter.is_uniform(box)) {
-                fill_kind(cell, i, j, half, subcell_kind(quarter, box));
-            } else {
-                clip_quarters(cell, quarter, i, j, half, shortcuts, quarters);
+    thread_local LevelSet subcell;
+    if (!shortcuts.grid_clip) {
+        for (int i = 0; i < SUBCELLS; ++i)
+            for (int j = 0; j < SUBCELLS; ++j) {
+                cell.levels.clip_into(subcell_box(cell.box, i, j), subcell, shortcuts.clip);
+                settle_subcell(cell, i, j, subcell);
             }
+        return;
+    }
+    thread_local std::vector<double> xs(SUBCELLS + 1), ys(SUBCELLS + 1);
+    for (int k = 0; k < SUBCELLS; ++k) {
+        BBox box = subcell_box(cell.box, k, k);
+        xs[static_cast<std::size_t>(k)] = box.west;
+        xs[static_cast<std::size_t>(k) + 1] = box.east;
+        ys[static_cast<std::size_t>(k)] = box.north;
+        ys[static_cast<std::size_t>(k) + 1] = box.south;
+    }
+    thread_local GridClip grid;
+    grid.clip(cell.levels, xs, ys, shortcuts.clip);
+    // The cell starts as water: only the land and the met subcells are set. A
+    // subcell no level runs through is of the last level that covers it.
+    const GridClip::BoxBits &met = grid.met_bits(), &c1 = grid.covered(1), &c2 = grid.covered(2),
+                            &c3 = grid.covered(3), &c4 = grid.covered(4);
+    for (std::size_t w = 0; w < met.size(); ++w)
+        for (std::uint64_t land = ~met[w] & ~c4[w] & (c3[w] | (~c2[w] & c1[w])); land != 0; land &= land - 1) {
+            int bit = static_cast<int>(w * 64) + __builtin_ctzll(land);
+            cell.set_kind(bit % SUBCELLS, bit / SUBCELLS, SubCellKind::Land);
         }
+    for (int b : grid.met()) {
+        // The subcell's set is empty here: only the levels that run through it are measured.
+        for (int k = 1; k <= LEVELS; ++k)
+            if (!grid.rings(b, k).empty())
+                subcell.swap_level(k, grid.rings(b, k));
+        settle_subcell(cell, b / SUBCELLS, b % SUBCELLS, subcell);
+    }
 }
 
 } // namespace
@@ -87,12 +95,10 @@ bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame fram
         return false;
     cell.reset(u, v, box);
     row_levels.clip_into(box, cell.levels, shortcuts.clip);
-    if (shortcuts.uniform_quarters && cell.levels.is_uniform(box)) {
+    if (cell.levels.is_uniform(box))
         cell.fill(subcell_kind(cell.levels, box));
-    } else {
-        thread_local Quarters quarters;
-        clip_quarters(cell, cell.levels, 0, 0, SUBCELLS, shortcuts, quarters);
-    }
+    else
+        split_cell(cell, shortcuts);
     return true;
 }
 

@@ -67,16 +67,16 @@ private:
     std::optional<SubCellKind> filled_ = SubCellKind::Water;
 };
 
-// Clips the row's shoreline to cell (u, v) and, through ever smaller quarters,
-// to each of its subcells, and classifies every subcell into cell. A quarter
-// whose shoreline is uniform (each level empty or the whole quarter) is not
-// clipped further: its subcells' kinds follow from it. False when the cell has
+// Clips the row's shoreline to cell (u, v) and then to each of its subcells,
+// and classifies every subcell into cell. A cell whose shoreline is uniform
+// (each level empty or the whole cell) is not clipped further: its subcells'
+// kinds follow from it. False when the cell has
 // no data: the test looks at the row's set, so a row that holds any shoreline
 // gives data to every one of its cells.
 // The walk's shortcuts, all taken in a run; the benchmark leaves them out one
 // at a time to measure each, and the result is the same.
 struct WalkShortcuts {
-    bool uniform_quarters = true; // a uniform quarter is not clipped further
+    bool grid_clip = true; // the subcells clipped in one pass, not each on its own
     ClipShortcuts clip;
 };
 

@@ -2404,10 +2404,6 @@ LWMDataStart_0 label word
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 3, 3, 1, 5, 8
 	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 96, 0
-		LWMPoint 0, 0
-		LWMPoint 0, 106
-	LWMPoly2 3, 0, 1, -9999, 0
 		LWMPoint 27, 255
 		LWMPoint 0, 224
 		LWMPoint 0, 255
@@ -2416,6 +2412,10 @@ LWMDataStart_0 label word
 		LWMPoint 255, 0
 		LWMPoint 127, 0
 		LWMPoint 127, 255
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 96, 0
+		LWMPoint 0, 0
+		LWMPoint 0, 106
 	LWMDataAreaDrawPolygons 1, 3, 1, 5, 9
 	LWMPoly2 7, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -2817,17 +2817,17 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 7, 13
+	LWMPoly2 4, 0, 1, -9999, 0
+		LWMPoint 0, 61
+		LWMPoint 0, 0
+		LWMPoint 0, 0
+		LWMPoint 0, 61
 	LWMPoly2 5, 0, 1, -9999, 0
 		LWMPoint 255, 255
 		LWMPoint 255, 0
 		LWMPoint 46, 0
 		LWMPoint 134, 132
 		LWMPoint 13, 255
-	LWMPoly2 4, 0, 1, -9999, 0
-		LWMPoint 0, 61
-		LWMPoint 0, 0
-		LWMPoint 0, 0
-		LWMPoint 0, 61
 	LWMDataAreaDrawPolygons 1, 3, 1, 7, 14
 	LWMPoly2 6, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3041,10 +3041,6 @@ LWMDataStart_0 label word
 		LWMPoint 173, 103
 		LWMPoint 127, 103
 	LWMDataAreaDrawPolygons 2, 3, 1, 8, 8
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 10, 255
-		LWMPoint 0, 249
-		LWMPoint 0, 255
 	LWMPoly2 8, 0, 1, -9999, 0
 		LWMPoint 127, 165
 		LWMPoint 127, 125
@@ -3054,6 +3050,10 @@ LWMDataStart_0 label word
 		LWMPoint 255, 0
 		LWMPoint 0, 0
 		LWMPoint 0, 165
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 10, 255
+		LWMPoint 0, 249
+		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 1, 3, 1, 8, 9
 	LWMPoly2 7, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3229,28 +3229,28 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 9, 10
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 15, 255
+		LWMPoint 0, 213
+		LWMPoint 0, 255
 	LWMPoly2 5, 0, 1, -9999, 0
 		LWMPoint 193, 255
 		LWMPoint 255, 255
 		LWMPoint 255, 0
 		LWMPoint 0, 0
 		LWMPoint 0, 142
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 15, 255
-		LWMPoint 0, 213
-		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 9, 11
-	LWMPoly2 4, 0, 1, -9999, 0
-		LWMPoint 254, 36
-		LWMPoint 255, 36
-		LWMPoint 255, 0
-		LWMPoint 193, 0
 	LWMPoly2 5, 0, 1, -9999, 0
 		LWMPoint 166, 255
 		LWMPoint 103, 228
 		LWMPoint 15, 0
 		LWMPoint 0, 0
 		LWMPoint 0, 255
+	LWMPoly2 4, 0, 1, -9999, 0
+		LWMPoint 254, 36
+		LWMPoint 255, 36
+		LWMPoint 255, 0
+		LWMPoint 193, 0
 	LWMDataAreaDrawPolygons 1, 3, 1, 9, 12
 	LWMPoly2 7, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3272,15 +3272,15 @@ LWMDataStart_0 label word
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 9, 17
 	LWMPoly2 4, 0, 1, -9999, 0
-		LWMPoint 255, 255
-		LWMPoint 255, 0
-		LWMPoint 254, 0
-		LWMPoint 254, 255
-	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 244, 255
 		LWMPoint 199, 0
 		LWMPoint 0, 0
 		LWMPoint 0, 255
+	LWMPoly2 4, 0, 1, -9999, 0
+		LWMPoint 255, 255
+		LWMPoint 255, 0
+		LWMPoint 254, 0
+		LWMPoint 254, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 9, 18
 	LWMPoly2 5, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3512,10 +3512,6 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 11, 2
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 22, 0
-		LWMPoint 0, 0
-		LWMPoint 0, 23
 	LWMPoly2 6, 0, 1, -9999, 0
 		LWMPoint 255, 255
 		LWMPoint 255, 0
@@ -3523,6 +3519,10 @@ LWMDataStart_0 label word
 		LWMPoint 127, 41
 		LWMPoint 0, 41
 		LWMPoint 0, 255
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 22, 0
+		LWMPoint 0, 0
+		LWMPoint 0, 23
 	LWMDataAreaDrawPolygons 1, 3, 1, 11, 3
 	LWMPoly2 8, 0, 1, -9999, 0
 		LWMPoint 255, 255
@@ -3635,15 +3635,15 @@ LWMDataStart_0 label word
 		LWMPoint 0, 51
 		LWMPoint 0, 195
 	LWMDataAreaDrawPolygons 2, 3, 1, 11, 17
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 123, 255
+		LWMPoint 0, 121
+		LWMPoint 0, 255
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 255, 255
 		LWMPoint 255, 0
 		LWMPoint 127, 0
 		LWMPoint 127, 255
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 123, 255
-		LWMPoint 0, 121
-		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 1, 3, 1, 11, 18
 	LWMPoly2 9, 0, 1, -9999, 0
 		LWMPoint 127, 100
@@ -4064,6 +4064,10 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 14, 21
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 255, 86
+		LWMPoint 255, 0
+		LWMPoint 175, 0
 	LWMPoly2 8, 0, 1, -9999, 0
 		LWMPoint 5, 75
 		LWMPoint 77, 255
@@ -4073,10 +4077,6 @@ LWMDataStart_0 label word
 		LWMPoint 127, 0
 		LWMPoint 0, 0
 		LWMPoint 0, 81
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 255, 86
-		LWMPoint 255, 0
-		LWMPoint 175, 0
 	LWMDataAreaDrawPolygons 1, 3, 1, 14, 22
 	LWMPoly2 3, 0, 1, -9999, 0
 		LWMPoint 87, 23
@@ -4315,16 +4315,16 @@ LWMDataStart_0 label word
 		LWMPoint 138, 0
 		LWMPoint 119, 60
 	LWMDataAreaDrawPolygons 2, 3, 1, 19, 15
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 255, 255
+		LWMPoint 255, 235
+		LWMPoint 221, 255
 	LWMPoly2 5, 0, 1, -9999, 0
 		LWMPoint 145, 255
 		LWMPoint 255, 68
 		LWMPoint 255, 0
 		LWMPoint 0, 0
 		LWMPoint 0, 255
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 255, 255
-		LWMPoint 255, 235
-		LWMPoint 221, 255
 	LWMDataAreaDrawPolygons 3, 3, 1, 19, 16
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 255, 31
@@ -4707,16 +4707,16 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 159
 	LWMDataAreaDrawPolygons 2, 3, 1, 26, 23
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 100, 25
-		LWMPoint 123, 0
-		LWMPoint 79, 0
 	LWMPoly2 5, 0, 1, -9999, 0
 		LWMPoint 255, 211
 		LWMPoint 255, 28
 		LWMPoint 233, 0
 		LWMPoint 127, 0
 		LWMPoint 127, 57
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 100, 25
+		LWMPoint 123, 0
+		LWMPoint 79, 0
 	LWMDataAreaDrawPolygons 1, 3, 1, 26, 24
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 245, 255
@@ -4770,6 +4770,10 @@ LWMDataStart_0 label word
 		LWMPoint 0, 0
 		LWMPoint 0, 88
 	LWMDataAreaDrawPolygons 3, 3, 1, 27, 23
+	LWMPoly2 3, 0, 1, -9999, 0
+		LWMPoint 255, 255
+		LWMPoint 255, 106
+		LWMPoint 127, 255
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 179, 68
 		LWMPoint 255, 11
@@ -4780,10 +4784,6 @@ LWMDataStart_0 label word
 		LWMPoint 63, 112
 		LWMPoint 0, 28
 		LWMPoint 0, 211
-	LWMPoly2 3, 0, 1, -9999, 0
-		LWMPoint 255, 255
-		LWMPoint 255, 106
-		LWMPoint 127, 255
 	LWMDataAreaDrawPolygons 2, 3, 1, 27, 24
 	LWMPoly2 4, 0, 1, -9999, 0
 		LWMPoint 255, 36
