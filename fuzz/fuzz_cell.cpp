@@ -1,7 +1,6 @@
 // The whole cell pipeline on fuzzed shorelines of four levels. The shorelines
-// gather around a block of 4 x 4 subcells, so that most of the cell takes the
-// uniform-quarter shortcut and an input costs some fifty clips instead of a
-// thousand coastal subcells'. Odd first bytes cut the levels along two sides of
+// gather around a block of 4 x 4 subcells, so that an input's shoreline runs
+// through a few subcells rather than a thousand. Odd first bytes cut the levels along two sides of
 // an extracted box through the block, as a walk past that box finds them.
 
 #include "cell_pipeline.h"

@@ -28,7 +28,7 @@ command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -
 # the slow way (8 frames, as fast as 4 the fast way), and the sanitizer suite
 # checks every clip test for leaks.
 pids=()
-targets=(gshhs_reader level_file clip rectangle_clip untangle far_runs cell options source)
+targets=(gshhs_reader level_file clip rectangle_clip grid_clip untangle far_runs cell options source)
 for target in "${targets[@]}"; do
     # The seeds stay as they are; what the run learns goes to a corpus of its own.
     corpus=build-fuzz/corpus/$target
@@ -40,10 +40,11 @@ for target in "${targets[@]}"; do
     max_len=65536
     asan=""
     [ "$target" = source ] && max_len=131072
-    if [ "$target" = clip ] || [ "$target" = cell ]; then
+    if [ "$target" = clip ] || [ "$target" = cell ] || [ "$target" = grid_clip ]; then
         max_len=96
         asan="quarantine_size_mb=16:malloc_context_size=4"
-        [ "$target" = cell ] && asan="quarantine_size_mb=16:malloc_context_size=8:fast_unwind_on_malloc=0"
+        [ "$target" = cell ] || [ "$target" = grid_clip ] &&
+            asan="quarantine_size_mb=16:malloc_context_size=8:fast_unwind_on_malloc=0"
     fi
     leaks=1
     [ "$target" = clip ] && leaks=0
