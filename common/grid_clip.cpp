@@ -129,8 +129,8 @@ void GridClip::near_boxes(const Point& p, const Point& q, Visit visit) const
 std::uint32_t GridClip::row_below(double y) const
 {
     // From a guess, made exact by the middles themselves.
-    int guess = static_cast<int>(std::ceil((ys_[0] - y) * row_scale_ - 0.5));
-    std::size_t row = static_cast<std::size_t>(std::clamp(guess, 0, rows_));
+    double guess = std::clamp((ys_[0] - y) * row_scale_ + 0.5, 0.0, static_cast<double>(rows_));
+    std::size_t row = static_cast<std::size_t>(guess);
     while (row > 0 && middle_y_[row - 1] < y)
         --row;
     while (row < middle_y_.size() && middle_y_[row] >= y)
@@ -392,10 +392,11 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
         own_way = turn == RingTurn::Unsure;
     }
     group_boxes_.clear();
-    auto meet_group = [&](int b, const BBox& box) -> BoxCut& {
+    auto meet_group = [&](int b) -> BoxCut& {
         BoxCut& c = cuts_[static_cast<std::size_t>(b)];
         if (c.group_stamp == stamp_)
             return c;
+        BBox box = this->box(b);
         c.group_stamp = stamp_;
         c.ring_stamp = 0;
         c.entered = false;
@@ -421,8 +422,8 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
         std::uint32_t ring_stamp = static_cast<std::uint32_t>(r - first + 1);
         ring_boxes_.clear();
         // The box's cut of this ring, begun as the ring first comes near it.
-        auto meet_ring = [&](int b, const BBox& box) -> BoxCut* {
-            BoxCut& c = meet_group(b, box);
+        auto meet_ring = [&](int b) -> BoxCut* {
+            BoxCut& c = meet_group(b);
             if (c.standing != Standing::Cut)
                 return nullptr;
             if (c.ring_stamp != ring_stamp) {
@@ -430,6 +431,7 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
                 c.ring_cut = true;
                 // As clip_into: a hole beyond the box takes nothing from it, and
                 // one inside it is placed whole.
+                BBox box = k != 0 ? this->box(b) : BBox();
                 if (k != 0 && !ring_boxes[r].intersects(box)) {
                     c.ring_cut = false;
                 } else if (k != 0 && strictly_inside(ring_boxes[r], n, box)) {
@@ -458,11 +460,11 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
             return piece;
         };
         if (inner[n - 1] >= 0 && inner[n - 1] == inner[0]) {
-            if (BoxCut* c = meet_ring(inner[0], box(inner[0])))
+            if (BoxCut* c = meet_ring(inner[0]))
                 c->cut.begin_ring(k, n, inner_piece(v[n - 1], v[0]));
         } else {
             near_boxes(v[n - 1], v[0], [&](int b, const BBox& box) {
-                if (BoxCut* c = meet_ring(b, box))
+                if (BoxCut* c = meet_ring(b))
                     c->cut.begin_ring(k, n, edge_piece(v[n - 1], v[0], box));
             });
         }
@@ -471,14 +473,14 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
             const Point& p = v[i];
             const Point& q = v[next];
             if (inner[i] >= 0 && inner[i] == inner[next]) {
-                if (BoxCut* c = meet_ring(inner[i], box(inner[i]))) {
+                if (BoxCut* c = meet_ring(inner[i])) {
                     c->entered = true;
                     c->cut.add(i, inner_piece(p, q));
                 }
                 continue;
             }
             near_boxes(p, q, [&](int b, const BBox& box) {
-                BoxCut* c = meet_ring(b, box);
+                BoxCut* c = meet_ring(b);
                 if (!c)
                     return;
                 c->entered = c->entered || edge_enters_interior(p, q, box);

@@ -317,6 +317,7 @@ bool RectangleCut::join(const BBox& box, Rings& out)
         // Copied from there in two pieces: rotated first and then copied, with
         // the search, this was half of the clip's own time on a long ring.
         std::vector<Point> kept = spare_points();
+        kept.reserve(ring.size());
         kept.assign(split, ring.end());
         kept.insert(kept.end(), ring.begin(), split);
         out.push_back({std::move(kept), false});

@@ -92,6 +92,12 @@ LevelSet land(const std::vector<std::vector<Points>>& groups)
     return levels;
 }
 
+LevelSet with_lake(LevelSet levels, const Points& lake)
+{
+    levels.set_level(2, {{lake, false}});
+    return levels;
+}
+
 } // namespace
 
 TEST(GridClip, GivesEveryBoxWhatClipIntoGives)
@@ -112,6 +118,7 @@ TEST(GridClip, GivesEveryBoxWhatClipIntoGives)
                  {2.4, 0.5}, {2.2, 0.5}, {2.2, 1.5}, {0.2, 1.5}}}})},
         {"a hole inside one box", land({{box_points(0.2, 3.8, 0.2, 3.8), box_points(1.2, 1.8, 1.2, 1.8)}})},
         {"a hole around a box", land({{box_points(0.2, 3.8, 0.2, 3.8), box_points(0.5, 2.5, 0.5, 2.5)}})},
+        {"a hole along a line, around boxes", land({{box_points(0.2, 3.8, 0.2, 3.8), box_points(1, 3.5, 0.5, 3.5)}})},
         {"a hole across lines, an island in it",
          land({{box_points(0.2, 3.8, 0.2, 3.8), box_points(0.5, 3.5, 0.5, 3.5)}, {box_points(1.5, 2.5, 1.5, 2.5)}})},
         {"a hole touching its outer ring", land({{box_points(0.5, 3.5, 0.5, 3.5), box_points(1.5, 3.5, 1.5, 2.5)}})},
@@ -124,6 +131,8 @@ TEST(GridClip, GivesEveryBoxWhatClipIntoGives)
         {"a rectangle over part of the grid", land({{box_points(0.5, 4, 0, 4)}})},
         {"a ring inside one box", land({{{{1.2, 1.2}, {1.8, 1.3}, {1.5, 1.9}}}})},
         {"overlapping outer rings", land({{box_points(0.5, 2.5, 0.5, 2.5)}, {box_points(1.5, 3.5, 1.5, 3.5)}})},
+        {"outer rings over each other", land({{box_points(0.2, 2.8, 0.2, 2.8)}, {box_points(0.2, 3.8, 0.2, 3.8)}})},
+        {"a lake in a rectangle", with_lake(land({{box_points(0.5, 4, 0, 4)}}), box_points(3.2, 3.4, 1.2, 1.4))},
         {"every level", make_levels({{box_points(0.2, 3.8, 0.2, 3.8)},
                                      {box_points(0.7, 3.3, 0.7, 3.3)},
                                      {box_points(1.2, 2.8, 1.2, 2.8)},
