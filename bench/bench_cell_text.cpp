@@ -1,8 +1,7 @@
 // What one cell costs. First a trivial cell, inland in a row that holds
-// shoreline elsewhere. Then how
-// the cost grows with the shoreline a cell holds: one island ring of N vertices
-// inside cell 682:154, through the whole cell pipeline. Linear work doubles its
-// time when N doubles.
+// shoreline elsewhere. Then how the cost grows with the shoreline a cell
+// holds: one island ring of N vertices inside cell 682:154, through the whole
+// cell pipeline. Linear work doubles its time when N doubles.
 //
 //   bench_cell_text [N...]   (default 100000 200000 400000)
 

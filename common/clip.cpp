@@ -265,11 +265,16 @@ inline void clip_group(const Rings& rings, const std::vector<BBox>& ring_boxes, 
 
 } // namespace
 
+double enters_rounding(const BBox& box)
+{
+    return 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1);
+}
+
 bool edge_enters_interior(const Point& a, const Point& b, const BBox& box)
 {
     if ((a.x == b.x && (a.x == box.west || a.x == box.east)) || (a.y == b.y && (a.y == box.south || a.y == box.north)))
         return false;
-    return segment_meets_box(a, b, box, 1e-9 * (std::fabs(box.east) + std::fabs(box.north) + 1));
+    return segment_meets_box(a, b, box, enters_rounding(box));
 }
 
 Ring covered_box(const BBox& box)

@@ -46,6 +46,8 @@ void clip_group_into(const Rings& rings, const std::vector<BBox>& ring_boxes, st
 // comes within a rounding error of the box is taken to pass through, so that
 // a "no" is sure.
 bool edge_enters_interior(const Point& a, const Point& b, const BBox& box);
+// That rounding error, in degrees.
+double enters_rounding(const BBox& box);
 // The clip of an area that covers the box: the box, its corners from the
 // south-east as GEOS gives them.
 Ring covered_box(const BBox& box);

@@ -165,10 +165,10 @@ void GridClip::clip(const LevelSet& levels, const std::vector<double>& xs, const
         middle_x_[i] = (xs_[i] + xs_[i + 1]) / 2;
     for (std::size_t j = 0; j < middle_y_.size(); ++j)
         middle_y_[j] = (ys_[j + 1] + ys_[j]) / 2;
-    // Twice the rounding edge_enters_interior allows any of the boxes.
-    double far_x = std::max(std::fabs(xs_.front()), std::fabs(xs_.back()));
-    double far_y = std::max(std::fabs(ys_.front()), std::fabs(ys_.back()));
-    margin_ = 2e-9 * (far_x + far_y + 1);
+    // Twice the rounding edge_enters_interior allows any of the boxes, the largest at a corner of the grid.
+    margin_ = 0;
+    for (int b : {0, rows_ - 1, (columns_ - 1) * rows_, columns_ * rows_ - 1})
+        margin_ = std::max(margin_, 2 * enters_rounding(box(b)));
 
     // What the last clip left is cleared box by box: most boxes of most cells have nothing.
     std::size_t count = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);

@@ -70,9 +70,9 @@ private:
 // Clips the row's shoreline to cell (u, v) and then to each of its subcells,
 // and classifies every subcell into cell. A cell whose shoreline is uniform
 // (each level empty or the whole cell) is not clipped further: its subcells'
-// kinds follow from it. False when the cell has
-// no data: the test looks at the row's set, so a row that holds any shoreline
-// gives data to every one of its cells.
+// kinds follow from it. False when the cell has no data: the test looks at
+// the row's set, so a row that holds any shoreline gives data to every one of
+// its cells.
 // The walk's shortcuts, all taken in a run; the benchmark leaves them out one
 // at a time to measure each, and the result is the same.
 struct WalkShortcuts {
