@@ -43,6 +43,11 @@ Points box_points(double west, double east, double south, double north);
 // its west edge, y from its south edge.
 BBox bay_cell();
 Point sub(double x, double y);
+// A file of data/sample and a box of it.
+struct SampleBox {
+    const char* file;
+    BBox box;
+};
 // The rings as written to a level file.
 std::string level_text(const std::vector<Points>& rings);
 

@@ -151,15 +151,11 @@ TEST(GridClip, GivesEveryBoxWhatClipIntoGives)
 // each of its thousand subcells against its own clip from the cell.
 TEST(GridClip, GivesEverySubcellOfRealCellsWhatClipIntoGives)
 {
-    struct Sample {
-        const char* file;
-        BBox box;
-    };
-    const Sample samples[] = {
+    const SampleBox samples[] = {
         {"tokyo.b", BBox(139, 141, 34.5, 36.5)},
         {"world_i.b", BBox(22, 26, 36, 40)},
     };
-    for (const Sample& sample : samples) {
+    for (const SampleBox& sample : samples) {
         SCOPED_TRACE(sample.file);
         ScopedWorkDir dir;
         printed_by([&] { extract_levels(std::string(SAMPLE_DIR) + "/" + sample.file, sample.box, ExtractorOptions()); });

@@ -206,16 +206,12 @@ TEST(Normalize, OwnRepairGivesGeossAreaInTheBox)
 // each level comes out of either repair as the same area.
 TEST(Normalize, BundledSamplesGiveGeossAreaInTheBox)
 {
-    struct Sample {
-        const char* file;
-        BBox box;
-    };
-    const Sample samples[] = {
+    const SampleBox samples[] = {
         {"tokyo.b", BBox(139, 141, 34.5, 36.5)},
         {"world_i.b", BBox(0, 40, 35, 70)},
         {"world_i.b", BBox(95, 130, -11, 25)},
     };
-    for (const Sample& sample : samples) {
+    for (const SampleBox& sample : samples) {
         SCOPED_TRACE(sample.file);
         RingPreparation preparation{
             true, BBox(sample.box.west - 2, sample.box.east + 2, sample.box.south - 2, sample.box.north + 2)};
