@@ -236,7 +236,7 @@ void clip_meeting_group(const Rings& rings, const std::vector<BBox>& ring_boxes,
         checked(GEOSClipByRect_r(geos(), polygon.get(), box.west, box.south, box.east, box.north), "ClipByRect");
     // Two holes that touch at a point and both reach a box come out of its
     // clip as one outer ring through that point twice: an area GEOS takes for
-    // invalid, whose clip (the next quarter's) is mostly right but can turn
+    // invalid, whose clip (a smaller box's) is mostly right but can turn
     // land into water. Such a clip is held against the clip of the ring's
     // lobes, and where their areas differ the lobes' is taken.
     if (pinched) {
@@ -297,9 +297,8 @@ void clip_group_into(const Rings& rings, const std::vector<BBox>& ring_boxes, st
 void clip_into(const Rings& rings, const std::vector<BBox>& ring_boxes, const BBox& box, Rings& result,
                const ClipShortcuts& shortcuts, const RingBlocks* blocks, const GroupColumns* columns)
 {
-    // A coastal cell of the walk is clipped quarter by quarter, over a thousand
-    // clips: the buffers of the points they gather serve all of a thread's
-    // clips, but for a continent's.
+    // The walk clips by the thousand: the buffers of the points they gather
+    // serve all of a thread's clips, but for a continent's.
     thread_local GroupPoints group;
     thread_local std::vector<std::uint32_t> near;
     recycle(result);

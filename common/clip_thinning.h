@@ -56,7 +56,7 @@ private:
         std::vector<BBox> boxes;
         std::vector<RingTurn> turns;    // each ring's way, for the long ones
     };
-    // Only a row's sets have long rings: a cell's thousand quarters and
-    // subcells hold a pointer each, and their sets stay small.
+    // Only a row's sets have long rings: a cell's thousand subcells hold a
+    // pointer each, and their sets stay small.
     std::unique_ptr<Measured> measured_;
 };

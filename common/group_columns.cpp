@@ -17,8 +17,7 @@ constexpr std::size_t SPANNED_COLUMNS = 8;
 void GroupColumns::measure(const Rings& rings, const std::vector<BBox>& ring_boxes)
 {
     clear();
-    // Most lists measured are a cell's quarters' and subcells': short ones
-    // cost a glance.
+    // Most lists measured are a cell's subcells': short ones cost a glance.
     if (rings.size() < INDEXED_GROUPS || rings.size() > UINT32_MAX)
         return;
     std::vector<std::uint32_t> outer;
@@ -34,7 +33,7 @@ void GroupColumns::measure(const Rings& rings, const std::vector<BBox>& ring_box
     if (!(east > west))
         return;
     // Columns no narrower than the list is high: a row's are about a cell
-    // wide, and a cell's list, clipped a quarter at a time, is not listed.
+    // wide, and a cell's list, clipped to its subcells in one pass, is not listed.
     double flatness = height > 0 ? (east - west) / height : static_cast<double>(MAX_COLUMNS);
     std::size_t columns = outer.size() / GROUPS_PER_COLUMN;
     if (flatness < static_cast<double>(columns))

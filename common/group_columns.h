@@ -28,7 +28,7 @@ public:
 private:
     static constexpr std::size_t INDEXED_GROUPS = 64;
     // The first ring of each group, by the columns its outer ring's box
-    // meets. Only long lists are listed: a cell's thousand quarters and
-    // subcells hold a pointer each.
+    // meets. Only long lists are listed: a cell's thousand subcells hold a
+    // pointer each.
     std::unique_ptr<Strips> columns_;
 };

@@ -53,7 +53,7 @@ void LevelSet::clear()
 {
     for (int k = 0; k < LEVELS; ++k) {
         // An empty level has no boxes, blocks or columns: most levels of a
-        // cell's thousand quarters are, and each clear cost a call for each.
+        // cell's thousand subcells are, and each clear cost a call for each.
         if (levels_[k].empty())
             continue;
         recycle(levels_[k]);

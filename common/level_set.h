@@ -26,7 +26,7 @@ public:
     void swap_level(int level, Rings& rings);
 
     LevelSet clip(const BBox& box, const ClipShortcuts& shortcuts = {}) const;
-    // The same into out, whose room it reuses: a cell's quarters are clipped by the thousand.
+    // The same into out, whose room it reuses: the walk clips by the thousand.
     void clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& shortcuts = {}) const;
     // Every level empty; the room stays.
     void clear();
