@@ -13,12 +13,6 @@ void LevelSet::set_level(int level, Rings rings)
     measure(level);
 }
 
-void LevelSet::swap_level(int level, Rings& rings)
-{
-    levels_[level - 1].swap(rings);
-    measure(level);
-}
-
 void LevelSet::measure(int level)
 {
     std::vector<BBox>& boxes = boxes_[level - 1];
@@ -40,13 +34,20 @@ LevelSet LevelSet::clip(const BBox& box, const ClipShortcuts& shortcuts) const
 void LevelSet::clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& shortcuts) const
 {
     out.clear();
+    clip_into(box, out.levels_, shortcuts);
+    for (int k = 1; k <= LEVELS; ++k)
+        if (!out.level(k).empty())
+            out.measure(k);
+}
+
+void LevelSet::clip_into(const BBox& box, LevelRings& out, const ClipShortcuts& shortcuts) const
+{
     for (int k = 1; k <= LEVELS; ++k)
         // Most levels of most subcells are empty: skip the clipper for them.
-        if (!level(k).empty()) {
-            ::clip_into(level(k), ring_boxes(k), box, out.levels_[k - 1], shortcuts, &blocks_[k - 1],
-                        &columns_[k - 1]);
-            out.measure(k);
-        }
+        if (!level(k).empty())
+            ::clip_into(level(k), ring_boxes(k), box, out[k - 1], shortcuts, &blocks_[k - 1], &columns_[k - 1]);
+        else
+            recycle(out[k - 1]);
 }
 
 void LevelSet::clear()
@@ -81,10 +82,10 @@ bool LevelSet::is_uniform(const BBox& box) const
     return true;
 }
 
-int LevelSet::last_covering_level(const BBox& box) const
+int last_covering_level(const LevelRings& levels, const BBox& box)
 {
     for (int k = LEVELS; k >= 1; --k)
-        if (!level(k).empty() && equals_box(level(k), box))
+        if (!levels[k - 1].empty() && equals_box(levels[k - 1], box))
             return k;
     return 0;
 }

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+// Each level's rings, level k at k - 1.
+using LevelRings = std::array<Rings, LEVELS>;
+// The last level that is exactly the box, 0 when none is. Each level is
+// painted over the ones before it, so the box's surface is that level's and
+// only the levels after it run through the box.
+int last_covering_level(const LevelRings& levels, const BBox& box);
+
 // The four shoreline levels of one area: 1 land, 2 lake, 3 island in a lake,
 // 4 pond on such an island. Each level keeps the bounding box of each of its
 // rings, of the blocks of its long rings and, when it holds many groups, their
@@ -22,28 +29,26 @@ public:
     const RingBlocks& ring_blocks(int level) const { return blocks_[level - 1]; }
     const GroupColumns& group_columns(int level) const { return columns_[level - 1]; }
     void set_level(int level, Rings rings);
-    // The same with rings swapped in: rings gets the level's old ones, whose room it can reuse.
-    void swap_level(int level, Rings& rings);
+    const LevelRings& rings() const { return levels_; }
 
     LevelSet clip(const BBox& box, const ClipShortcuts& shortcuts = {}) const;
     // The same into out, whose room it reuses: the walk clips by the thousand.
     void clip_into(const BBox& box, LevelSet& out, const ClipShortcuts& shortcuts = {}) const;
+    // The same into rings alone, unmeasured: a clip that is read, never clipped again.
+    void clip_into(const BBox& box, LevelRings& out, const ClipShortcuts& shortcuts = {}) const;
     // Every level empty; the room stays.
     void clear();
     void swap(LevelSet& other) noexcept;
     // True when every level is empty or is exactly the box.
     bool is_uniform(const BBox& box) const;
-    // The last level that is exactly the box, 0 when none is. Each level is
-    // painted over the ones before it, so the box's surface is that level's
-    // and only the levels after it run through the box.
-    int last_covering_level(const BBox& box) const;
+    int last_covering_level(const BBox& box) const { return ::last_covering_level(levels_, box); }
     // "level=K Contour=... Vertices=..." for each level on standard error.
     void print_statistics() const;
 
 private:
     void measure(int level);
 
-    std::array<Rings, LEVELS> levels_;
+    LevelRings levels_;
     std::array<std::vector<BBox>, LEVELS> boxes_;
     std::array<RingBlocks, LEVELS> blocks_;
     std::array<GroupColumns, LEVELS> columns_;

@@ -6,14 +6,15 @@
 
 namespace {
 
-void settle_subcell(ClassifiedCell& cell, int i, int j, LevelSet& subcell)
+void settle_subcell(ClassifiedCell& cell, int i, int j, LevelRings& subcell)
 {
     SubCellKind kind = subcell_kind(subcell, subcell_box(cell.box, i, j));
     if (is_coast(kind)) {
         cell.set_coast(i, j, kind, subcell);
     } else {
         cell.set_kind(i, j, kind);
-        subcell.clear();
+        for (Rings& rings : subcell)
+            recycle(rings);
     }
 }
 
@@ -22,7 +23,7 @@ void settle_subcell(ClassifiedCell& cell, int i, int j, LevelSet& subcell)
 // three quarters of its time.
 void split_cell(ClassifiedCell& cell, const WalkShortcuts& shortcuts)
 {
-    thread_local LevelSet subcell;
+    thread_local LevelRings subcell;
     if (!shortcuts.grid_clip) {
         for (int i = 0; i < SUBCELLS; ++i)
             for (int j = 0; j < SUBCELLS; ++j) {
@@ -51,10 +52,8 @@ void split_cell(ClassifiedCell& cell, const WalkShortcuts& shortcuts)
             cell.set_kind(bit % SUBCELLS, bit / SUBCELLS, SubCellKind::Land);
         }
     for (int b : grid.met()) {
-        // The subcell's set is empty here: only the levels that run through it are measured.
         for (int k = 1; k <= LEVELS; ++k)
-            if (!grid.rings(b, k).empty())
-                subcell.swap_level(k, grid.rings(b, k));
+            subcell[static_cast<std::size_t>(k - 1)].swap(grid.rings(b, k));
         settle_subcell(cell, b / SUBCELLS, b % SUBCELLS, subcell);
     }
 }
@@ -67,11 +66,11 @@ void ClassifiedCell::fill(SubCellKind kind)
     filled_ = kind;
 }
 
-void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelSet& levels)
+void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelRings& rings)
 {
     kinds_[index(i, j)] = kind;
     filled_.reset();
-    subcell_levels_[index(i, j)].swap(levels);
+    subcell_levels_[index(i, j)].rings.swap(rings);
     coast_subcells_.push_back(index(i, j));
 }
 
@@ -83,7 +82,8 @@ void ClassifiedCell::reset(int u_, int v_, const BBox& box_)
     levels.clear();
     fill(SubCellKind::Water);
     for (int index : coast_subcells_)
-        subcell_levels_[index].clear();
+        for (Rings& rings : subcell_levels_[index].rings)
+            recycle(rings);
     coast_subcells_.clear();
 }
 
@@ -96,18 +96,18 @@ bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame fram
     cell.reset(u, v, box);
     row_levels.clip_into(box, cell.levels, shortcuts.clip);
     if (cell.levels.is_uniform(box))
-        cell.fill(subcell_kind(cell.levels, box));
+        cell.fill(subcell_kind(cell.levels.rings(), box));
     else
         split_cell(cell, shortcuts);
     return true;
 }
 
-SubCellKind subcell_kind(const LevelSet& levels, const BBox& box)
+SubCellKind subcell_kind(const LevelRings& levels, const BBox& box)
 {
-    int covering = levels.last_covering_level(box);
+    int covering = last_covering_level(levels, box);
     bool land = covering > 0 && is_land_level(covering);
     for (int k = covering + 1; k <= LEVELS; ++k)
-        if (!levels.level(k).empty())
+        if (!levels[static_cast<std::size_t>(k - 1)].empty())
             return land ? SubCellKind::LandCoast : SubCellKind::WaterCoast;
     return land ? SubCellKind::Land : SubCellKind::Water;
 }

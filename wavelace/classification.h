@@ -27,6 +27,13 @@ inline bool is_coast(SubCellKind kind)
     return (static_cast<int>(kind) & 2) != 0;
 }
 
+// The shoreline of one coast subcell, each level's rings as its clip gave
+// them: only read, so without a level set's measures of its rings.
+struct SubcellShore {
+    LevelRings rings;
+    const Rings& level(int k) const { return rings[static_cast<std::size_t>(k - 1)]; }
+};
+
 // A cell with data: its shoreline, its subcells' kinds and the shoreline of each
 // coast subcell. Subcells that are all water or all land hold no shoreline of
 // their own. Made to be reused from cell to cell: the storage of one cell's
@@ -41,7 +48,7 @@ public:
     // Subcell (i, j): column i from the west, row j from the north.
     SubCellKind kind(int i, int j) const { return kinds_[index(i, j)]; }
     // Empty unless the subcell is a coast subcell.
-    const LevelSet& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
+    const SubcellShore& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
 
     // The one kind of every subcell when the cell was filled whole with it
     // (an open sea or inland cell), else none.
@@ -53,8 +60,8 @@ public:
         filled_.reset();
     }
     void fill(SubCellKind kind);
-    // Takes the subcell's shoreline out of levels, which gets room to reuse in return.
-    void set_coast(int i, int j, SubCellKind kind, LevelSet& levels);
+    // Takes the subcell's shoreline out of rings, which gets room to reuse in return.
+    void set_coast(int i, int j, SubCellKind kind, LevelRings& rings);
     // Every subcell water, no subcell shoreline.
     void reset(int u, int v, const BBox& box);
 
@@ -62,7 +69,7 @@ private:
     static int index(int i, int j) { return i * SUBCELLS + j; }
 
     std::array<SubCellKind, SUBCELLS * SUBCELLS> kinds_{};
-    std::vector<LevelSet> subcell_levels_ = std::vector<LevelSet>(SUBCELLS * SUBCELLS);
+    std::vector<SubcellShore> subcell_levels_ = std::vector<SubcellShore>(SUBCELLS * SUBCELLS);
     std::vector<int> coast_subcells_; // indices whose shoreline reset must clear
     std::optional<SubCellKind> filled_ = SubCellKind::Water;
 };
@@ -86,4 +93,4 @@ bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame fram
 // The kind of a subcell, or of every subcell of a uniform block, from its own
 // shoreline: the surface of the last level that covers it whole (water when
 // none does), and coast when a level after that one runs through it.
-SubCellKind subcell_kind(const LevelSet& levels, const BBox& box);
+SubCellKind subcell_kind(const LevelRings& levels, const BBox& box);

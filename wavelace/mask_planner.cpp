@@ -81,10 +81,10 @@ void emit_land_square(LwmBlock& block, int i, int j)
 
 // The levels that run through the subcell, after the last that covers it whole:
 // what that one covers is its surface, which the subcell's kind already holds.
-void emit_coast(LwmBlock& block, const LevelSet& levels, const BBox& box, int i, int j)
+void emit_coast(LwmBlock& block, const SubcellShore& shore, const BBox& box, int i, int j)
 {
-    for (int k = levels.last_covering_level(box) + 1; k <= LEVELS; ++k) {
-        const Rings& rings = levels.level(k);
+    for (int k = last_covering_level(shore.rings, box) + 1; k <= LEVELS; ++k) {
+        const Rings& rings = shore.level(k);
         if (rings.empty())
             continue;
         block.draw_polygons(static_cast<int>(rings.size()), i, j);
