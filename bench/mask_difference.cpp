@@ -36,12 +36,7 @@ int main(int argc, char** argv)
             if (!more_a)
                 break;
             ++cells;
-            bool same_text = a.mask.fills == b.mask.fills && a.mask.polygons.size() == b.mask.polygons.size();
-            for (std::size_t k = 0; same_text && k < a.mask.polygons.size(); ++k) {
-                const MaskPolygon &p = a.mask.polygons[k], &q = b.mask.polygons[k];
-                same_text = p.x == q.x && p.y == q.y && p.land == q.land && p.points == q.points;
-            }
-            if (same_text)
+            if (a.mask.fills == b.mask.fills && a.mask.polygons == b.mask.polygons)
                 continue;
             ++written_apart;
             CellRaster painted_a = paint_mask(a.mask, pixels), painted_b = paint_mask(b.mask, pixels);

@@ -48,11 +48,14 @@ void GridClip::meet(int b)
     }
 }
 
-void GridClip::cover(int b, int level, bool rectangle, std::uint32_t at)
+void GridClip::cover(int b, int level, std::uint32_t at)
 {
     put(cover_bits_[level - 1], bit_of(b));
-    if (rectangle)
-        put(rectangle_bits_[level - 1], bit_of(b));
+    place_cover(b, level, at);
+}
+
+void GridClip::place_cover(int b, int level, std::uint32_t at)
+{
     if (at != 0) {
         cover_at_[slot(b, level)] = at;
         placed_covers_.push_back(b);
@@ -102,8 +105,9 @@ void GridClip::near_boxes(const Point& p, const Point& q, Visit visit) const
     double dx = q.x - p.x, dy = q.y - p.y;
     for (std::size_t c = c0; c <= c1; ++c) {
         double low = south, high = north;
-        // An edge across columns is held to its height within each one.
-        if (c0 != c1) {
+        // An edge across columns is held to its height within each one (an
+        // upright edge spans columns only within the margin of a line).
+        if (c0 != c1 && dx != 0) {
             double x0 = std::max(west, xs_[c] - margin_), x1 = std::min(east, xs_[c + 1] + margin_);
             double y0 = p.y + dy * ((x0 - p.x) / dx), y1 = p.y + dy * ((x1 - p.x) / dx);
             low = std::max(south, std::min(y0, y1) - margin_);
@@ -258,10 +262,8 @@ void GridClip::clip_level(const LevelSet& levels, int level, const ClipShortcuts
     // Where other groups gave a covered box rings, the cover's box goes after the earlier ones'.
     for (int b : met_boxes_) {
         Holder held = holder(b);
-        if (held.before != 0 && has(covers, bit_of(b)) && !has(near_bits_, bit_of(b))) {
-            cover_at_[slot(b, level)] = held.before;
-            placed_covers_.push_back(b);
-        }
+        if (has(covers, bit_of(b)) && !has(near_bits_, bit_of(b)))
+            place_cover(b, level, held.before);
     }
     // Where the count was unsure, the box is clipped on its own.
     for (int b : unsure_boxes_)
@@ -382,8 +384,7 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
     const BBox& shell_box = ring_boxes[first];
     // The groups clip_into takes by other ways than the cut: a rectangle, a
     // ring that passes a point twice, a ring whose way is in doubt.
-    bool own_way = end == first + 1 && is_rectangle(rings[first], shell_box);
-    own_way = own_way || passes_a_point_twice(rings[first].points);
+    bool own_way = rectangle_groups_[first] || passes_a_point_twice(rings[first].points);
     thread_local std::vector<unsigned char> counter_clockwise;
     counter_clockwise.resize(end - first);
     for (std::size_t r = first; r < end && !own_way; ++r) {
@@ -391,6 +392,7 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
         counter_clockwise[r - first] = turn == RingTurn::CounterClockwise;
         own_way = turn == RingTurn::Unsure;
     }
+    thread_local std::vector<int> inner; // each point's box, where it lies off the box's sides
     group_boxes_.clear();
     auto meet_group = [&](int b) -> BoxCut& {
         BoxCut& c = cuts_[static_cast<std::size_t>(b)];
@@ -447,7 +449,6 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
         };
         // Most edges of a detailed shore lie inside one box, off its sides:
         // the whole edge is the piece, through the box.
-        thread_local std::vector<int> inner;
         inner.resize(n);
         for (std::size_t i = 0; i < n; ++i)
             inner[i] = inner_box(v[i]);
@@ -510,7 +511,7 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
                            std::find(c.inside.begin(), c.inside.end(), static_cast<std::size_t>(held.hole)) !=
                                c.inside.end());
             if (covers && c.inside.empty()) {
-                cover(b, level, false, static_cast<std::uint32_t>(from));
+                cover(b, level, static_cast<std::uint32_t>(from));
             } else if (covers) {
                 out.push_back(covered_box(at));
                 place_holes(rings, c.inside, out, from);

@@ -88,7 +88,8 @@ private:
     void near_boxes(const Point& p, const Point& q, Visit visit) const;
     void meet(int b);
     // Box b is level's whole, its box ring to go at place at among the level's rings.
-    void cover(int b, int level, bool rectangle, std::uint32_t at);
+    void cover(int b, int level, std::uint32_t at);
+    void place_cover(int b, int level, std::uint32_t at);
     Holder holder(int b) const;
     // The first row whose middle lies below y (rows when none does).
     std::uint32_t row_below(double y) const;

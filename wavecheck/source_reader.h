@@ -23,6 +23,10 @@ struct MaskPolygon {
     int x, y; // the subcell
     int land;
     std::vector<Point> points; // 0..255 across the subcell
+    bool operator==(const MaskPolygon& o) const
+    {
+        return x == o.x && y == o.y && land == o.land && points == o.points;
+    }
 };
 // The commands of a cell's land/water mask, in the order written.
 struct MaskCommands {
