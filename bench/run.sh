@@ -74,26 +74,29 @@ last() {
 }
 
 # measure LABEL COMMAND...: wall seconds and peak memory of one command; a run
-# shorter than a second is repeated until a second has passed, and averaged.
+# shorter than a second is repeated until a second of runs has passed, and
+# averaged. Only the runs are timed: the loop's own bookkeeping (a dozen
+# milliseconds a round) would otherwise count against a command of fifty.
 measure() {
     local label=$1
     shift
-    local runs=0 start end kilobytes=0 user=0
-    start=$(date +%s.%N)
+    local runs=0 start end microseconds=0 kilobytes=0 user=0
     while :; do
+        start=${EPOCHREALTIME/./}
         /usr/bin/time -f "%M %U" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
             echo "  $label: failed"
             tail -n 3 "$work/stderr"
             return 0
         }
+        end=${EPOCHREALTIME/./}
+        microseconds=$((microseconds + end - start))
         runs=$((runs + 1))
         read -r kilobytes run_user <"$work/time"
         user=$(echo "$user + $run_user" | bc -l)
-        end=$(date +%s.%N)
-        [ "$(echo "$end - $start >= 1" | bc)" = 1 ] && break
+        [ "$microseconds" -ge 1000000 ] && break
     done
     local seconds
-    seconds=$(echo "($end - $start) / $runs" | bc -l)
+    seconds=$(echo "$microseconds / 1000000 / $runs" | bc -l)
     printf '  %-44s %8.3f s %8.1f MB\n' "$label" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)"
     echo "$seconds" >"$work/last"
     echo "$kilobytes / 1024" | bc -l >"$work/last_mb"
