@@ -173,17 +173,28 @@ const unsigned char* GshhsReader::header_bytes(std::size_t offset, HeaderWindow*
     std::size_t length = std::min(header_size(layout_), size_ - offset);
     if (!window || !file_)
         return data_ + offset;
-    if (offset < window->at || offset + length > window->at + window->valid) {
+    std::size_t available;
+    return window_bytes(offset, length, *window, available);
+}
+
+const unsigned char* GshhsReader::window_bytes(std::size_t offset, std::size_t length, HeaderWindow& window,
+                                               std::size_t& available) const
+{
+    available = size_ - offset;
+    if (!file_)
+        return data_ + offset;
+    if (offset < window.at || offset + length > window.at + window.valid) {
         // A window's worth from here on, or the mapped bytes where the file cannot be read so.
-        window->bytes.resize(WINDOW_BYTES);
-        window->valid = std::min(WINDOW_BYTES, size_ - offset);
-        window->at = offset;
-        if (!file_->read_at(offset, window->bytes.data(), window->valid)) {
-            window->valid = 0;
+        window.bytes.resize(WINDOW_BYTES);
+        window.valid = std::min(WINDOW_BYTES, size_ - offset);
+        window.at = offset;
+        if (!file_->read_at(offset, window.bytes.data(), window.valid)) {
+            window.valid = 0;
             return data_ + offset;
         }
     }
-    return window->bytes.data() + (offset - window->at);
+    available = window.at + window.valid - offset;
+    return window.bytes.data() + (offset - window.at);
 }
 
 namespace {
@@ -194,6 +205,34 @@ namespace {
 constexpr int CHAIN = 4;
 
 } // namespace
+
+std::size_t GshhsReader::next_version_at(std::size_t offset, std::size_t end, HeaderWindow& window) const
+{
+    // The flag word's second byte from the right, big-endian: the version of
+    // the newer layouts, and zero in the oldest one's level word.
+    constexpr std::size_t VERSION_BYTE = 10;
+    for (std::size_t from = offset; from < end;) {
+        if (size_ - from <= VERSION_BYTE)
+            return end;
+        std::size_t available;
+        const unsigned char* bytes = window_bytes(from, VERSION_BYTE + 1, window, available);
+        std::size_t span = std::min(available, end - from + VERSION_BYTE);
+        for (std::size_t k = VERSION_BYTE; k < span; ++k) {
+            const void* found = std::memchr(bytes + k, version_, span - k);
+            if (!found)
+                break;
+            k = static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes);
+            std::size_t at = from + k - VERSION_BYTE;
+            if (at >= end)
+                return end;
+            if ((at - offset) % 4 == 0)
+                return at;
+        }
+        // The next look starts at the first candidate whose version byte this one did not see.
+        from = offset + (from + span - VERSION_BYTE - offset + 3) / 4 * 4;
+    }
+    return end;
+}
 
 bool GshhsReader::chain_at(std::size_t offset, HeaderWindow& window) const
 {
@@ -255,7 +294,9 @@ std::vector<GshhsPolygon> GshhsReader::walk(const std::function<bool(const Gshhs
             walk_part(cursor_, part, keep, wrap, cross_greenwich, window);
             return;
         }
-        for (std::size_t at = part.begin; at < std::min(part.limit, size_) && !part.start; at += 4)
+        std::size_t end = std::min(part.limit, size_);
+        for (std::size_t at = next_version_at(part.begin, end, window); at < end && !part.start;
+             at = next_version_at(at + 4, end, window))
             if (chain_at(at, window))
                 part.start = at;
         if (!part.start)

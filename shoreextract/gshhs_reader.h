@@ -128,6 +128,15 @@ private:
     // through the window where there is one and the file can be read so.
     const unsigned char* header_bytes(std::size_t offset, HeaderWindow* window) const;
     bool step(Cursor& cursor, GshhsPolygon& polygon, bool wrap, bool cross_greenwich, HeaderWindow* window) const;
+    // The bytes from offset on that the window holds, after reading it from
+    // there if it does not hold length of them, or the mapped bytes; their count in available.
+    const unsigned char* window_bytes(std::size_t offset, std::size_t length, HeaderWindow& window,
+                                      std::size_t& available) const;
+    // The first offset from offset on, below end and as far from it as a
+    // multiple of four, whose header would hold the file's version; end where
+    // none does. The version byte is looked for with memchr: a part inside a
+    // continent's points would otherwise be tried at every fourth byte.
+    std::size_t next_version_at(std::size_t offset, std::size_t end, HeaderWindow& window) const;
     // Whether a chain of headers with ids one after another starts at offset.
     bool chain_at(std::size_t offset, HeaderWindow& window) const;
     void walk_part(Cursor cursor, Part& part, const std::function<bool(const GshhsPolygon&)>& keep, bool wrap,
