@@ -215,14 +215,42 @@ void print_statistics(std::size_t rings, long long vertices)
 
 bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box)
 {
-    std::size_t n = ring.size();
-    if (n == 0)
-        return false;
+    RingReach reach(box);
     for (const Point& p : ring)
-        if (box.contains(p))
+        if (reach.add(p))
             return true;
-    for (std::size_t i = 0; i < n; ++i)
-        if (segment_meets_box(ring[i], ring[(i + 1) % n], box))
+    return reach.reaches();
+}
+
+RingReach::RingReach(const BBox& box) : box_(box) {}
+
+bool RingReach::add(const Point& p)
+{
+    if (box_.contains(p))
+        return true;
+    if (!started_) {
+        started_ = true;
+        first_ = p;
+    } else {
+        if (segment_meets_box(last_, p, box_))
             return true;
-    return ring_contains(ring, (box.west + box.east) / 2, (box.south + box.north) / 2);
+        // The box's middle against each edge, taken from its later end as ring_contains takes it.
+        double crossing;
+        if (crossing_x(p, last_, (box_.south + box_.north) / 2, crossing) && (box_.west + box_.east) / 2 < crossing)
+            in_ = !in_;
+    }
+    last_ = p;
+    return false;
+}
+
+bool RingReach::reaches()
+{
+    if (!started_)
+        return false;
+    if (segment_meets_box(last_, first_, box_))
+        return true;
+    double crossing;
+    if (crossing_x(first_, last_, (box_.south + box_.north) / 2, crossing) && (box_.west + box_.east) / 2 < crossing)
+        in_ = !in_;
+    return in_;
 }

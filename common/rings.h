@@ -67,6 +67,20 @@ std::vector<unsigned char> ring_contains_points(const std::vector<Point>& ring, 
 // Whether any of the ring's area or edges lies in the closed box: a point in
 // it, an edge through it, or the box inside the ring.
 bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box);
+// ring_reaches_into told as the ring's points come, so that a continent's
+// ring need not be held to be tested: add each point until it returns true
+// (the ring reaches in), then, if it never did, ask reaches() after the last.
+class RingReach {
+public:
+    explicit RingReach(const BBox& box);
+    bool add(const Point& p);
+    bool reaches();
+
+private:
+    BBox box_;
+    Point first_, last_;
+    bool started_ = false, in_ = false;
+};
 // True when the rings are one ring made of exactly the box's four corners.
 bool equals_box(const Rings& rings, const BBox& box);
 long long vertex_count(const Rings& rings);

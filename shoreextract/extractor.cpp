@@ -266,10 +266,8 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
         for (std::size_t k = starts[share]; k < starts[share + 1]; ++k) {
             GshhsPolygon& polygon = polygons[k];
             reaches[k] = reader.reaches_into(polygon, wrap, box);
-            if (!reaches[k]) {
-                std::vector<Point>().swap(polygon.points);
+            if (!reaches[k])
                 continue;
-            }
             read_ring(reader, polygon, wrap, preparation);
             polygon.append_line(lines[share][level_of(polygon.header) - 1]);
         }

@@ -341,17 +341,22 @@ void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
     });
 }
 
-bool GshhsReader::reaches_into(GshhsPolygon& polygon, bool wrap, const BBox& box) const
+bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box) const
 {
-    bool inside = false;
+    // Most polygons that reach in have a point inside, which is the cheapest test.
+    bool reached = false;
     for_each_point(polygon, wrap, [&](const Point& p) {
-        inside = box.contains(p);
-        return !inside;
+        reached = box.contains(p);
+        return !reached;
     });
-    if (inside)
+    if (reached)
         return true;
-    read_points(polygon, wrap);
-    return polygon.reaches_into(box);
+    RingReach reach(box);
+    for_each_point(polygon, wrap, [&](const Point& p) {
+        reached = reach.add(p);
+        return !reached;
+    });
+    return reached || reach.reaches();
 }
 
 bool GshhsPolygon::reaches_into(const BBox& box) const

@@ -88,10 +88,9 @@ public:
     // visit(point) for each of them in turn, as they are decoded, until it returns false.
     template <typename Visit>
     void for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const;
-    // Whether the polygon reaches into the box: by a point inside it, found
-    // as its points are decoded, or else by its whole ring, which is then
-    // left read. Any thread may ask, as for read_points.
-    bool reaches_into(GshhsPolygon& polygon, bool wrap, const BBox& box) const;
+    // Whether the polygon reaches into the box, tested as its points are
+    // decoded, none of them kept. Any thread may ask, as for read_points.
+    bool reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box) const;
     // Where the next header starts.
     std::size_t position() const { return cursor_.at; }
 

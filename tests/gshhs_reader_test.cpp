@@ -88,6 +88,13 @@ TEST(GshhsReader, KeepsThePolygonsThatReachIntoTheBox)
     GshhsRecord crossing;
     crossing.id = 5;
     crossing.points = {{125, 41}, {145, 29}, {150, 45}}; // its long edge crosses the box
+    // The same rings with the edge that matters last, from the last point back to the first.
+    GshhsRecord enclosing_closed_right = enclosing;
+    enclosing_closed_right.id = 13;
+    enclosing_closed_right.points = {{150, 50}, {120, 50}, {120, 20}, {150, 20}};
+    GshhsRecord crossing_closed;
+    crossing_closed.id = 14;
+    crossing_closed.points = {{145, 39}, {150, 45}, {125, 45}, {125, 38}}; // the box's middle outside
     GshhsRecord l_shape;
     l_shape.id = 6;
     l_shape.points = {{125, 25}, {145, 25}, {145, 28}, {128, 28}, {128, 45}, {125, 45}};
@@ -104,6 +111,8 @@ TEST(GshhsReader, KeepsThePolygonsThatReachIntoTheBox)
         {"a vertex inside", {square(7, 131, 132, 31, 32)}, {7}},
         {"ring enclosing the box", {enclosing}, {4}},
         {"edge crossing the box", {crossing}, {5}},
+        {"ring enclosing the box, closed right of it", {enclosing_closed_right}, {13}},
+        {"closing edge crossing the box", {crossing_closed}, {14}},
         {"L-shape around a corner of the box", {l_shape}, {}},
         {"other levels", {square(9, 131, 132, 31, 32, 2), square(10, 131, 132, 31, 32, 3)}, {}},
         {"in file order", {square(12, 131, 132, 31, 32), touching, square(11, 133, 134, 31, 32)}, {12, 11}},
