@@ -11,7 +11,7 @@
 namespace {
 
 // Edges a worker places at the least, when an area's edges are shared out.
-constexpr std::size_t SHARE_EDGES = 32768;
+constexpr std::size_t SHARE_EDGES = 16384;
 
 } // namespace
 

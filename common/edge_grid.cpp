@@ -8,10 +8,12 @@
 
 namespace {
 
-// Grid entries a worker enters at the least, when a grid's edges are shared out.
-constexpr std::size_t SHARE_ENTRIES = 65536;
+// Grid entries a worker enters at the least, when a grid's edges are shared
+// out: a small box's stretch of continent coast (the Aegean's, 54,000 points)
+// is shared too, as on one worker its repair was the extraction's longest wait.
+constexpr std::size_t SHARE_ENTRIES = 16384;
 // Edges a worker measures at the least, when a grid's edges are shared out.
-constexpr std::size_t MEASURED_EDGES = 65536;
+constexpr std::size_t MEASURED_EDGES = 16384;
 // Entries of a row from which it is sorted by its columns' bytes.
 constexpr std::size_t RADIX_ENTRIES = 32;
 

@@ -14,9 +14,9 @@
 namespace {
 
 // Edges past which a set's edges are copied on several threads.
-constexpr std::size_t COPIED_EDGES = 65536;
+constexpr std::size_t COPIED_EDGES = 16384;
 // Points of a loop past which it is checked on several threads.
-constexpr std::size_t CHECKED_POINTS = 65536;
+constexpr std::size_t CHECKED_POINTS = 16384;
 
 // The edges of a set of closed loops, loop by loop.
 struct Edges {
