@@ -375,8 +375,10 @@ void extract_levels(const std::string& datafile, const BBox& request, const Extr
                                     &preparation, options.jobs)
             : read_vector_source(datafile, request, options,
                                  [&](std::vector<Point>& ring) { prepare_ring(ring, preparation); });
-    // GDAL's buffers are freed by now; the repair's workers must not come on top of them.
-    return_freed_memory();
+    // GDAL's buffers are freed by now; the repair's workers must not come on
+    // top of them. A GSHHS reading frees too little to be worth the trim.
+    if (kind == SourceKind::Vector)
+        return_freed_memory();
     // Each level's rings and their vertices after smoothing and thinning, told
     // before they are clipped (a worker may be clipping them by then).
     std::array<std::size_t, LEVELS> rings{};
