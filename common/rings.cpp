@@ -231,13 +231,8 @@ bool RingReach::add(const Point& p)
     if (!started_) {
         started_ = true;
         first_ = p;
-    } else {
-        if (segment_meets_box(last_, p, box_))
-            return true;
-        // The box's middle against each edge, taken from its later end as ring_contains takes it.
-        double crossing;
-        if (crossing_x(p, last_, (box_.south + box_.north) / 2, crossing) && (box_.west + box_.east) / 2 < crossing)
-            in_ = !in_;
+    } else if (edge(last_, p)) {
+        return true;
     }
     last_ = p;
     return false;
@@ -245,12 +240,16 @@ bool RingReach::add(const Point& p)
 
 bool RingReach::reaches()
 {
-    if (!started_)
-        return false;
-    if (segment_meets_box(last_, first_, box_))
+    return started_ && (edge(last_, first_) || in_);
+}
+
+bool RingReach::edge(const Point& a, const Point& b)
+{
+    if (segment_meets_box(a, b, box_))
         return true;
+    // The box's middle against each edge, taken from its later end as ring_contains takes it.
     double crossing;
-    if (crossing_x(first_, last_, (box_.south + box_.north) / 2, crossing) && (box_.west + box_.east) / 2 < crossing)
+    if (crossing_x(b, a, (box_.south + box_.north) / 2, crossing) && (box_.west + box_.east) / 2 < crossing)
         in_ = !in_;
-    return in_;
+    return false;
 }

@@ -70,11 +70,17 @@ bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box);
 // ring_reaches_into told as the ring's points come, so that a continent's
 // ring need not be held to be tested: add each point until it returns true
 // (the ring reaches in), then, if it never did, ask reaches() after the last.
+// A ring tested in shares gives each share's edges to edge() instead, and
+// the box's middle lies inside where an odd number of them counted a crossing.
 class RingReach {
 public:
     explicit RingReach(const BBox& box);
     bool add(const Point& p);
     bool reaches();
+    // Whether the edge from a to b meets the box; else its crossing of the
+    // line through the box's middle is counted, left of it or not.
+    bool edge(const Point& a, const Point& b);
+    bool odd() const { return in_; }
 
 private:
     BBox box_;

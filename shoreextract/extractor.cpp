@@ -265,7 +265,7 @@ ShorelineLevels read_shoreline_levels(GshhsReader& reader, const BBox& box, int 
     parallel_for(shares, jobs, [&](std::size_t share) {
         for (std::size_t k = starts[share]; k < starts[share + 1]; ++k) {
             GshhsPolygon& polygon = polygons[k];
-            reaches[k] = reader.reaches_into(polygon, wrap, box);
+            reaches[k] = reader.reaches_into(polygon, wrap, box, jobs);
             if (!reaches[k])
                 continue;
             read_ring(reader, polygon, wrap, preparation);

@@ -5,6 +5,7 @@
 #include "rings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -341,22 +342,57 @@ void GshhsReader::read_points(GshhsPolygon& polygon, bool wrap) const
     });
 }
 
-bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box) const
+bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box, int jobs) const
 {
-    // Most polygons that reach in have a point inside, which is the cheapest test.
-    bool reached = false;
-    for_each_point(polygon, wrap, [&](const Point& p) {
-        reached = box.contains(p);
-        return !reached;
+    std::size_t n = static_cast<std::size_t>(polygon.header.n);
+    if (n == 0)
+        return false;
+    // Most polygons that reach in have a point inside, which is the cheapest
+    // test; then each edge, from the last point's back to the first on.
+    std::size_t shares = jobs > 1 ? std::min<std::size_t>(static_cast<std::size_t>(jobs), n / SHARED_POINTS) : 0;
+    if (shares < 2) {
+        bool reached = false;
+        for_each_point(polygon, wrap, [&](const Point& p) {
+            reached = box.contains(p);
+            return !reached;
+        });
+        if (reached)
+            return true;
+        RingReach reach(box);
+        for_each_point(polygon, wrap, [&](const Point& p) {
+            reached = reach.add(p);
+            return !reached;
+        });
+        return reached || reach.reaches();
+    }
+    std::atomic<bool> reached{false};
+    parallel_for(shares, jobs, [&](std::size_t k) {
+        for_each_point(polygon, wrap, n * k / shares, n * (k + 1) / shares, [&](const Point& p) {
+            if (box.contains(p))
+                reached = true;
+            return !reached;
+        });
     });
     if (reached)
         return true;
-    RingReach reach(box);
-    for_each_point(polygon, wrap, [&](const Point& p) {
-        reached = reach.add(p);
-        return !reached;
+    std::vector<unsigned char> odd(shares, 0);
+    parallel_for(shares, jobs, [&](std::size_t k) {
+        std::size_t first = n * k / shares;
+        RingReach reach(box);
+        Point last;
+        for_each_point(polygon, wrap, first == 0 ? n - 1 : first - 1, first, [&](const Point& p) {
+            last = p;
+            return true;
+        });
+        for_each_point(polygon, wrap, first, n * (k + 1) / shares, [&](const Point& p) {
+            if (reach.edge(last, p))
+                reached = true;
+            last = p;
+            return !reached;
+        });
+        odd[k] = reach.odd();
     });
-    return reached || reach.reaches();
+    return reached || std::count(odd.begin(), odd.end(), 1) % 2 == 1;
 }
 
 bool GshhsPolygon::reaches_into(const BBox& box) const

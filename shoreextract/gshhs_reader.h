@@ -87,10 +87,20 @@ public:
     void read_points(GshhsPolygon& polygon, bool wrap) const;
     // visit(point) for each of them in turn, as they are decoded, until it returns false.
     template <typename Visit>
-    void for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const;
+    void for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const
+    {
+        for_each_point(polygon, wrap, 0, static_cast<std::size_t>(polygon.header.n), visit);
+    }
+    // The same for the points first..end only.
+    template <typename Visit>
+    void for_each_point(const GshhsPolygon& polygon, bool wrap, std::size_t first, std::size_t end,
+                        Visit visit) const;
     // Whether the polygon reaches into the box, tested as its points are
-    // decoded, none of them kept. Any thread may ask, as for read_points.
-    bool reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box) const;
+    // decoded, none of them kept; a continent's in shares on up to jobs
+    // threads. Any thread may ask, as for read_points.
+    bool reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box, int jobs = 1) const;
+    // Points of a polygon from which it is tested and read in shares.
+    static constexpr std::size_t SHARED_POINTS = 1u << 17;
     // Where the next header starts.
     std::size_t position() const { return cursor_.at; }
 
@@ -162,11 +172,12 @@ inline double greenwich_longitude(double x, bool wrap)
 }
 
 template <typename Visit>
-void GshhsReader::for_each_point(const GshhsPolygon& polygon, bool wrap, Visit visit) const
+void GshhsReader::for_each_point(const GshhsPolygon& polygon, bool wrap, std::size_t first, std::size_t end,
+                                 Visit visit) const
 {
-    const unsigned char* bytes = data_ + polygon.points_at;
+    const unsigned char* bytes = data_ + polygon.points_at + first * 8;
     bool greenwich = (polygon.header.greenwich & 1) != 0;
-    for (int32_t k = 0; k < polygon.header.n; ++k, bytes += 8) {
+    for (std::size_t k = first; k < end; ++k, bytes += 8) {
         double x = big_endian32(bytes) * MICRO_DEGREE, y = big_endian32(bytes + 4) * MICRO_DEGREE;
         if (!visit(Point{greenwich ? greenwich_longitude(x, wrap) : x + polygon.shift, y}))
             return;

@@ -25,11 +25,11 @@ struct Reading {
 };
 
 Reading read(const std::string& bytes, const BBox& box = REQUEST, int level = 1, int skip_id = -1,
-             int antarctic_level = 5)
+             int antarctic_level = 5, int jobs = 1)
 {
     ScopedWorkDir dir;
     write_file("shore.b", bytes);
-    ShorelineLevels levels = read_shoreline_levels("shore.b", box, skip_id, antarctic_level);
+    ShorelineLevels levels = read_shoreline_levels("shore.b", box, skip_id, antarctic_level, nullptr, jobs);
     Reading reading;
     reading.err = levels.warning;
     if (level <= LEVELS) {
@@ -128,6 +128,65 @@ TEST(GshhsReader, KeepsThePolygonsThatReachIntoTheBox)
     Reading enclosed = read(gshhs_bytes({enclosing}));
     ASSERT_EQ(enclosed.rings.size(), 1u);
     EXPECT_EQ(enclosed.rings[0].size(), 4u);
+}
+
+// A continent's ring is tested in shares, each share's edges on a worker:
+// wherever the edge or point that reaches in lies (the edge from one share's
+// last point to the next's first, the edge back to the first point), and with
+// the box's middle inside the ring, it is kept as one pass along it keeps it.
+TEST(GshhsReader, AContinentsRingTestedInSharesIsKeptAsAWholePassKeepsIt)
+{
+    // Three shares' worth of points on four jobs: each corner is followed by
+    // the number of points its edge is cut into, so that an edge left whole
+    // (one point) can be placed on a share's border. The edges through the
+    // box pass north of its middle, which the rings leave outside.
+    const std::size_t share = GshhsReader::SHARED_POINTS;
+    auto continent = [](std::vector<std::pair<std::pair<double, double>, std::size_t>> corners) {
+        GshhsRecord record;
+        record.id = 1;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            auto [x0, y0] = corners[k].first;
+            auto [x1, y1] = corners[(k + 1) % corners.size()].first;
+            std::size_t cuts = corners[k].second;
+            for (std::size_t c = 0; c < cuts; ++c) {
+                double t = static_cast<double>(c) / static_cast<double>(cuts);
+                record.points.emplace_back(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+            }
+        }
+        return record;
+    };
+    struct Case {
+        const char* name;
+        GshhsRecord record;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a vertex inside", continent({{{120, 20}, share}, {{150, 20}, share}, {{150, 25}, share / 2},
+                                       {{135, 35}, share / 2}, {{120, 25}, 1}}),
+         true},
+        {"an edge through the box from one share into the next",
+         continent({{{150, 45}, share / 2}, {{125, 45}, share / 2 - 1}, {{125, 39}, 1}, {{145, 38}, 2 * share}}),
+         true},
+        {"the edge back to the first point through the box",
+         continent({{{145, 38}, 2 * share}, {{150, 45}, share / 2}, {{125, 45}, share / 2 - 1}, {{125, 39}, 1}}),
+         true},
+        {"the box inside the ring",
+         continent({{{150, 50}, share}, {{120, 50}, share / 2}, {{120, 20}, share}, {{150, 20}, share / 2}}), true},
+        {"around a corner of the box",
+         continent({{{125, 25}, share}, {{145, 25}, 8}, {{145, 28}, share}, {{128, 28}, share}, {{128, 45}, 8},
+                    {{125, 45}, 8}}),
+         false},
+        {"beside the box", continent({{{141, 20}, share}, {{150, 20}, share}, {{150, 50}, share}, {{141, 50}, 8}}),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = gshhs_bytes({c.record});
+        for (int jobs : {1, 4}) {
+            Reading reading = read(bytes, REQUEST, 1, -1, 5, jobs);
+            EXPECT_EQ(reading.rings.size(), c.kept ? 1u : 0u) << jobs << " jobs";
+        }
+    }
 }
 
 TEST(GshhsReader, SkipsPolygonsUpToSkipId)
