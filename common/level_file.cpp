@@ -169,8 +169,9 @@ std::string ring_lines(const Rings& rings, Place from, Place to)
 }
 
 // About this many points go into one piece of text formatted on its own; a
-// continent's ring is cut into many.
-constexpr std::size_t POINTS_PER_PIECE = 1u << 14;
+// continent's ring is cut into many, and a small box's hundred thousand
+// points give every job a piece.
+constexpr std::size_t POINTS_PER_PIECE = 1u << 12;
 
 // Reads the file number by number and names the line of the first thing wrong.
 Rings parse_exactly(const std::string& text, const std::string& path)
