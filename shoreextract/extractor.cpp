@@ -129,51 +129,41 @@ BBox request_box(double west, double east, double south, double north, bool cros
 
 namespace {
 
-// A ring prepared point by point as its points come, each point it keeps
-// given to keep(point): it keeps no more points than it was given, and none
-// before it was given as many, so that a ring may be prepared in place.
-template <typename Keep>
-class PreparedRing {
-public:
-    PreparedRing(const RingPreparation& preparation, Keep keep) : how_(preparation), keep_(keep) {}
-
-    // By value, as thin's: a point built on the stack and read back whole
-    // stalls every decoded point.
-    void add(Point p)
-    {
-        if (!how_.smoothing) {
-            thin(p);
-            return;
+// A ring prepared point by point as its points come: for_each(visit) gives
+// each point to visit, and each point kept goes to keep(point). It keeps no
+// more points than it was given, and none before it was given as many, so
+// that a ring may be prepared in place. The state is held in locals: as an
+// object's members, read back from memory, it stalled every decoded point.
+template <typename ForEach, typename Keep>
+void prepare_points(const RingPreparation& how, ForEach for_each, Keep keep)
+{
+    const BBox near = how.near;
+    Point kept{-99999.0, -99999.0}; // the sentinel keeps the first point
+    auto thin = [&](Point p) {
+        if (near.contains(p) || std::fabs(p.x - kept.x) >= 1.0 || std::fabs(p.y - kept.y) >= 1.0) {
+            keep(p);
+            kept = p;
         }
-        if (count_++ == 0)
-            first_ = p;
-        else
-            thin((last_ + p) / 2.0);
-        last_ = p;
+    };
+    if (!how.smoothing) {
+        for_each(thin);
+        return;
     }
-
+    bool started = false;
+    Point first, last;
+    for_each([&](Point p) {
+        if (started) {
+            thin((last + p) / 2.0);
+        } else {
+            first = p;
+            started = true;
+        }
+        last = p;
+    });
     // The last point's edge runs back to the first.
-    void finish()
-    {
-        if (how_.smoothing && count_ > 0)
-            thin((last_ + first_) / 2.0);
-    }
-
-private:
-    void thin(Point p)
-    {
-        if (how_.near.contains(p) || std::fabs(p.x - kept_.x) >= 1.0 || std::fabs(p.y - kept_.y) >= 1.0) {
-            keep_(p);
-            kept_ = p;
-        }
-    }
-
-    const RingPreparation& how_;
-    Keep keep_;
-    std::size_t count_ = 0;
-    Point first_, last_;
-    Point kept_{-99999.0, -99999.0}; // the sentinel keeps the first point
-};
+    if (started)
+        thin((last + first) / 2.0);
+}
 
 // A kept polygon's ring: prepared as its points are decoded, so that a
 // continent's are never all held, or as it is read.
@@ -186,12 +176,15 @@ void read_ring(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, cons
     }
     std::vector<Point> kept;
     kept.reserve(static_cast<std::size_t>(polygon.header.n));
-    PreparedRing ring(*preparation, [&](Point p) { kept.push_back(p); });
-    reader.for_each_point(polygon, wrap, [&](Point p) {
-        ring.add(p);
-        return true;
-    });
-    ring.finish();
+    prepare_points(
+        *preparation,
+        [&](auto visit) {
+            reader.for_each_point(polygon, wrap, [&](Point p) {
+                visit(p);
+                return true;
+            });
+        },
+        [&](Point p) { kept.push_back(p); });
     kept.shrink_to_fit();
     polygon.points = std::move(kept);
 }
@@ -201,10 +194,13 @@ void read_ring(const GshhsReader& reader, GshhsPolygon& polygon, bool wrap, cons
 void prepare_ring(std::vector<Point>& ring, const RingPreparation& preparation)
 {
     std::size_t kept = 0;
-    PreparedRing prepared(preparation, [&](Point p) { ring[kept++] = p; });
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        prepared.add(Point(ring[i]));
-    prepared.finish();
+    prepare_points(
+        preparation,
+        [&](auto visit) {
+            for (std::size_t i = 0; i < ring.size(); ++i)
+                visit(Point(ring[i]));
+        },
+        [&](Point p) { ring[kept++] = p; });
     ring.resize(kept);
 }
 
