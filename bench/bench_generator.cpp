@@ -162,11 +162,23 @@ int main(int argc, char** argv)
         };
         // The first walk warms the allocator and the caches for all of them.
         walk_cells(WalkShortcuts());
+        // The walk as the run does it, and the writing of its bytes, count the
+        // fastest of three: this shared machine's neighbours slow a single
+        // walk by up to half.
+        constexpr int TRIES = 3;
+        auto walk_seconds = [](const Walked& walked) {
+            return walked.times.classification + walked.times.mask + walked.times.coastline;
+        };
         for (const Mode& mode : modes) {
             bool run_as_is = &mode == &modes[0];
             Walked walked = walk_cells(mode.shortcuts);
+            for (int k = 1; run_as_is && k < TRIES; ++k) {
+                Walked again = walk_cells(mode.shortcuts);
+                if (walk_seconds(again) < walk_seconds(walked))
+                    walked = again;
+            }
             const StageTimes& times = walked.times;
-            double walk = times.classification + times.mask + times.coastline;
+            double walk = walk_seconds(walked);
             int per = std::max(walked.with_data, 1);
             std::printf("  %s\n", mode.name);
             std::printf("    cells             %8d (%d with data), columns %d..%d, rows %d..%d\n", walked.cells,
@@ -180,6 +192,8 @@ int main(int argc, char** argv)
                         static_cast<unsigned long long>(walked.checksum));
             if (run_as_is) {
                 double writing = seconds_to_write(walked.bytes);
+                for (int k = 1; k < TRIES; ++k)
+                    writing = std::min(writing, seconds_to_write(walked.bytes));
                 std::printf("    writing its bytes %8.3f s: the walk costs %.1f times that\n", writing,
                             walk / writing);
             }
