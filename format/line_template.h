@@ -24,9 +24,16 @@ public:
     template <typename... Values>
     void append(std::string& text, Values... values) const
     {
+        char line[WRITTEN_BYTES];
+        text.append(line, static_cast<std::size_t>(write(line, values...) - line));
+    }
+    // Writes the line and its newline at at, which has room for WRITTEN_BYTES,
+    // and returns where it ends.
+    template <typename... Values>
+    char* write(char* at, Values... values) const
+    {
         static_assert(sizeof...(Values) > 0, "a template without fields is a fixed line");
-        char line[LINE_BYTES + CHUNK];
-        char* end = line;
+        char* end = at;
         std::size_t field = 0;
         auto piece = [&](std::size_t k) {
             std::string_view text = piece_text(k);
@@ -53,7 +60,7 @@ public:
         piece(0);
         ((value(static_cast<int>(values)), piece(++field)), ...);
         *end++ = '\n';
-        text.append(line, static_cast<std::size_t>(end - line));
+        return end;
     }
     // The line with these values, without its newline.
     template <typename... Values>
@@ -79,6 +86,12 @@ public:
 
 private:
     static constexpr std::size_t CHUNK = 16;
+
+public:
+    // The room write needs: its pieces are copied a whole chunk at a time, past the line's end.
+    static constexpr std::size_t WRITTEN_BYTES = LINE_BYTES + CHUNK;
+
+private:
     // For each number below a thousand, its digits and their count, then its
     // three digits with leading zeros.
     static const std::array<std::array<char, 8>, 1000> DIGITS;

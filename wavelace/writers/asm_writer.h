@@ -11,28 +11,56 @@
 #include <string>
 #include <vector>
 
-// The text one terrain cell contributes to one source file, built line by line.
+// The text one terrain cell contributes to one source file, built line by
+// line: the lines are written into a buffer of the block's own and added to
+// the text a few kilobytes at a time, as appending each of a coastal cell's
+// thousands of lines on its own cost a twentieth of the walk.
 class TextBlock {
 public:
-    void append(const std::string& text) { text_ += text; }
+    void append(const std::string& text)
+    {
+        flush();
+        text_ += text;
+    }
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
-    const std::string& text() const { return text_; }
-    std::string release() { return std::move(text_); }
+    const std::string& text()
+    {
+        flush();
+        return text_;
+    }
+    std::string release()
+    {
+        flush();
+        return std::move(text_);
+    }
 
 protected:
     template <typename... Values>
     void put(const LineTemplate& line, Values... values)
     {
-        line.append(text_, values...);
+        if (PENDING_BYTES - pending_ < LineTemplate::WRITTEN_BYTES)
+            flush();
+        pending_ = static_cast<std::size_t>(line.write(lines_ + pending_, values...) - lines_);
     }
     void put(const std::string& line)
     {
+        flush();
         text_ += line;
         text_ += '\n';
     }
 
 private:
+    static constexpr std::size_t PENDING_BYTES = 4096;
+
+    void flush()
+    {
+        text_.append(lines_, pending_);
+        pending_ = 0;
+    }
+
     std::string text_;
+    char lines_[PENDING_BYTES];
+    std::size_t pending_ = 0; // the bytes of lines_ written and not yet in text_
 };
 
 // Collects one block of text per cell and writes the framing shared by both
