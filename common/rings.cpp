@@ -215,6 +215,10 @@ void print_statistics(std::size_t rings, long long vertices)
 
 bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box)
 {
+    // A point inside is the cheapest test, and the common one.
+    for (const Point& p : ring)
+        if (box.contains(p))
+            return true;
     RingReach reach(box);
     for (const Point& p : ring)
         if (reach.add(p))

@@ -84,14 +84,11 @@ public:
     static constexpr std::size_t LINE_BYTES = 128;
     static constexpr std::size_t INT_BYTES = 11; // "-2147483648"
 
-private:
-    static constexpr std::size_t CHUNK = 16;
-
-public:
     // The room write needs: its pieces are copied a whole chunk at a time, past the line's end.
-    static constexpr std::size_t WRITTEN_BYTES = LINE_BYTES + CHUNK;
+    static constexpr std::size_t WRITTEN_BYTES = LINE_BYTES + 16;
 
 private:
+    static constexpr std::size_t CHUNK = WRITTEN_BYTES - LINE_BYTES;
     // For each number below a thousand, its digits and their count, then its
     // three digits with leading zeros.
     static const std::array<std::array<char, 8>, 1000> DIGITS;

@@ -99,7 +99,7 @@ public:
     // decoded, none of them kept; a continent's in shares on up to jobs
     // threads. Any thread may ask, as for read_points.
     bool reaches_into(const GshhsPolygon& polygon, bool wrap, const BBox& box, int jobs = 1) const;
-    // Points of a polygon from which it is tested and read in shares.
+    // Points of a polygon from which it is tested in shares.
     static constexpr std::size_t SHARED_POINTS = 1u << 17;
     // Where the next header starts.
     std::size_t position() const { return cursor_.at; }
