@@ -474,10 +474,15 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
             const Point& p = v[i];
             const Point& q = v[next];
             if (inner[i] >= 0 && inner[i] == inner[next]) {
+                // The run of edges inside this box goes to its cut at once.
+                std::size_t end = i + 1;
+                while (end < n && inner[end] == inner[i] && inner[end + 1 < n ? end + 1 : 0] == inner[i])
+                    ++end;
                 if (BoxCut* c = meet_ring(inner[i])) {
                     c->entered = true;
-                    c->cut.add(i, inner_piece(p, q));
+                    c->cut.add_inside(i, end, v);
                 }
+                i = end - 1;
                 continue;
             }
             near_boxes(p, q, [&](int b, const BBox& box) {

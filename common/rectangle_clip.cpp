@@ -161,6 +161,31 @@ bool RectangleCut::add(std::size_t edge, const EdgePiece& piece)
     return true;
 }
 
+void RectangleCut::add_inside(std::size_t first, std::size_t end, const std::vector<Point>& ring)
+{
+    std::size_t n = ring.size();
+    EdgePiece piece;
+    piece.kind = EdgePiece::Through;
+    piece.from = ring[first];
+    piece.to = ring[first + 1 < n ? first + 1 : 0];
+    piece.starts_at_vertex = piece.ends_at_vertex = true;
+    add(first, piece);
+    // Each later edge continues the one before it, through their shared vertex.
+    if (end - first < 2)
+        return;
+    std::size_t last = end - 1;
+    if (last + 1 < n) {
+        points_.insert(points_.end(), ring.begin() + static_cast<std::ptrdiff_t>(first + 2),
+                       ring.begin() + static_cast<std::ptrdiff_t>(last + 2));
+    } else {
+        points_.insert(points_.end(), ring.begin() + static_cast<std::ptrdiff_t>(first + 2), ring.end());
+        points_.push_back(ring[0]);
+    }
+    parts_.back().end = points_.size();
+    continuing_ += last - first;
+    last_edge_ = last;
+}
+
 bool RectangleCut::end_ring(const std::vector<Point>& ring, bool counter_clockwise, const BBox& box)
 {
     // A ring inside the box all the way round is closed, not cut.

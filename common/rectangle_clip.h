@@ -44,6 +44,9 @@ public:
     void begin_ring(std::size_t k, std::size_t edges, const EdgePiece& closing = {});
     // False when the piece is in doubt, a case for GEOS.
     bool add(std::size_t edge, const EdgePiece& piece);
+    // add of each edge first..end of ring whole inside the box, its ends
+    // vertices off the box's sides: the points go in at once.
+    void add_inside(std::size_t first, std::size_t end, const std::vector<Point>& ring);
     // False when a part of the ring ends off the box's sides, a case for GEOS.
     bool end_ring(const std::vector<Point>& ring, bool counter_clockwise, const BBox& box);
     // Appends the joined rings to out: false, out as it was, as clip_to_rectangle.
