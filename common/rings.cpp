@@ -171,9 +171,15 @@ bool append_oriented(Rings& out, std::vector<Point>&& points, bool hole)
 
 void drop_repeated_points(std::vector<Point>& v)
 {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < v.size(); ++i)
-        if (kept == 0 || v[i] != v[kept - 1])
+    if (v.empty())
+        return;
+    // Up to the first repeat the points stay where they are, unwritten: most
+    // rings have none.
+    std::size_t kept = 1;
+    while (kept < v.size() && v[kept] != v[kept - 1])
+        ++kept;
+    for (std::size_t i = kept; i < v.size(); ++i)
+        if (v[i] != v[kept - 1])
             v[kept++] = v[i];
     while (kept > 1 && v[kept - 1] == v[0])
         --kept;
