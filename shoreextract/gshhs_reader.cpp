@@ -395,11 +395,6 @@ bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBo
     return reached || std::count(odd.begin(), odd.end(), 1) % 2 == 1;
 }
 
-bool GshhsPolygon::reaches_into(const BBox& box) const
-{
-    return ring_reaches_into(points, box);
-}
-
 namespace {
 
 // The "P I:" line, formatted into a buffer and appended at once: for a

@@ -50,8 +50,6 @@ struct GshhsPolygon {
     double shift = 0; // added to the longitudes of a polygon that is not flagged as crossing Greenwich
     std::size_t points_at = 0; // where its points start in the data
 
-    // A point in the box, an edge through it, or the box inside the ring.
-    bool reaches_into(const BBox& box) const;
     // Appends the "P I:..." line printed for a kept polygon.
     void append_line(std::string& text) const;
 };

@@ -1,6 +1,7 @@
 #include "extractor.h"
 #include "fixtures.h"
 #include "gshhs_reader.h"
+#include "rings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ TEST(GshhsReader, ReadingOnTheWorkersKeepsWhatReadingInOrderKeeps)
         if (level > LEVELS)
             continue;
         reader.read_points(polygon, false);
-        ASSERT_TRUE(polygon.reaches_into(world));
+        ASSERT_TRUE(ring_reaches_into(polygon.points, world));
         polygon.append_line(expected.lines[level - 1]);
         smooth(polygon.points);
         thin_far_points(polygon.points, preparation.near);
