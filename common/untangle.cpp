@@ -1023,6 +1023,13 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
         std::vector<Crossing> left;
         if (!find_crossings(edges, false, repeats, left) || !left.empty())
             return result;
+        // Where two loops pass one point they must touch there, not cross: a
+        // vertex a rounding error from a crossing the cut computed can put a
+        // strand on the other side of another loop's.
+        if (!repeats.empty() && !for_each_vertex_passed_twice(edges, repeats, [](std::uint32_t, std::uint32_t, bool crosses) {
+                return !crosses;
+            }))
+            return result;
     }
     std::vector<const std::vector<Point>*> loop_list;
     for (const std::vector<Point>& loop : loops)

@@ -242,6 +242,19 @@ TEST(Untangle, LoopsARoundingErrorFromAPointAreLeftToGeos)
         // triangle and a thin one inside it, whose first edge is 6e-13 long:
         // that edge's middle rounds onto the large one's top vertex, where a
         // ray cannot tell inside from outside (taken for an outer ring).
+        // The ring passes one vertex twice, and a third time a rounding error
+        // from it: cut there, the loop through the near point lies a rounding
+        // error over the other's edge, crossing it where they meet.
+        {"a strand a rounding error from a vertex passed twice",
+         {{139.453125, 35.33203125}, {139.859619140625, 35.73577880859375}, {139.5263671875, 35.3375244140625},
+          {139.52636718750108, 35.337524414062031}, {139.52636718750108, 35.337524414062031},
+          {140.15625, 35.79620361328125}, {139.456787109375, 35.79620361328125}, {140.38330078125, 36.0296630859375},
+          {140.38330078124955, 36.029663085937244}, {139.471435546875, 35.41168212890625}, {427.96875, 44.8828125},
+          {140.372314453125, 35.96649169921875}, {140.37231445312455, 35.966491699218622},
+          {139.456787109375, 35.41168212890625}, {139.87060546875, 35.44189453125}, {140.21484375, 35.9033203125},
+          {140.21484375, 35.9033203125}, {140.38330078125, 36.0296630859375}, {139.453125, 35.496826171875},
+          {140.38330078125, 35.43365478515625}, {139.566650390625, 35.88958740234375},
+          {139.559326171875, 35.9033203125}, {140.21484375, 35.35400390625}}},
         {"a loop a rounding error from another's vertex",
          {{139.456787109375, 35.92803955078125},
           {6.09375, 35.0390625},
