@@ -452,17 +452,9 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
         inner.resize(n);
         for (std::size_t i = 0; i < n; ++i)
             inner[i] = inner_box(v[i]);
-        auto inner_piece = [](const Point& p, const Point& q) {
-            EdgePiece piece;
-            piece.kind = EdgePiece::Through;
-            piece.from = p;
-            piece.to = q;
-            piece.starts_at_vertex = piece.ends_at_vertex = true;
-            return piece;
-        };
         if (inner[n - 1] >= 0 && inner[n - 1] == inner[0]) {
             if (BoxCut* c = meet_ring(inner[0]))
-                c->cut.begin_ring(k, n, inner_piece(v[n - 1], v[0]));
+                c->cut.begin_ring(k, n, inside_piece(v[n - 1], v[0]));
         } else {
             near_boxes(v[n - 1], v[0], [&](int b, const BBox& box) {
                 if (BoxCut* c = meet_ring(b))
@@ -471,8 +463,6 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
         }
         for (std::size_t i = 0; i < n; ++i) {
             std::size_t next = i + 1 < n ? i + 1 : 0;
-            const Point& p = v[i];
-            const Point& q = v[next];
             if (inner[i] >= 0 && inner[i] == inner[next]) {
                 // The run of edges inside this box goes to its cut at once.
                 std::size_t end = i + 1;
@@ -485,6 +475,8 @@ void GridClip::cut_group(const LevelSet& levels, int level, std::size_t first, s
                 i = end - 1;
                 continue;
             }
+            const Point& p = v[i];
+            const Point& q = v[next];
             near_boxes(p, q, [&](int b, const BBox& box) {
                 BoxCut* c = meet_ring(b);
                 if (!c)

@@ -109,6 +109,15 @@ EdgePiece edge_piece(const Point& p, const Point& q, const BBox& box)
     return piece;
 }
 
+EdgePiece inside_piece(const Point& p, const Point& q)
+{
+    EdgePiece piece;
+    piece.kind = EdgePiece::Through;
+    piece.from = p;
+    piece.to = q;
+    piece.starts_at_vertex = piece.ends_at_vertex = true;
+    return piece;
+}
 
 void RectangleCut::clear()
 {
@@ -164,12 +173,7 @@ bool RectangleCut::add(std::size_t edge, const EdgePiece& piece)
 void RectangleCut::add_inside(std::size_t first, std::size_t end, const std::vector<Point>& ring)
 {
     std::size_t n = ring.size();
-    EdgePiece piece;
-    piece.kind = EdgePiece::Through;
-    piece.from = ring[first];
-    piece.to = ring[first + 1 < n ? first + 1 : 0];
-    piece.starts_at_vertex = piece.ends_at_vertex = true;
-    add(first, piece);
+    add(first, inside_piece(ring[first], ring[first + 1 < n ? first + 1 : 0]));
     // Each later edge continues the one before it, through their shared vertex.
     if (end - first < 2)
         return;

@@ -28,6 +28,9 @@ struct EdgePiece {
     bool starts_at_vertex = false, ends_at_vertex = false;
 };
 EdgePiece edge_piece(const Point& p, const Point& q, const BBox& box);
+// edge_piece of an edge whose ends both lie inside the box, off its sides
+// (the whole edge, through the box), without its tests.
+EdgePiece inside_piece(const Point& p, const Point& q);
 
 // clip_to_rectangle in its steps, for a caller that meets a box's edges in an
 // order of its own: a grid of boxes is cut along each ring once, each box
