@@ -348,25 +348,11 @@ bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBo
     if (n == 0)
         return false;
     // Most polygons that reach in have a point inside, which is the cheapest
-    // test; then each edge, from the last point's back to the first on.
-    std::size_t shares = jobs > 1 ? std::min<std::size_t>(static_cast<std::size_t>(jobs), n / SHARED_POINTS) : 0;
-    if (shares < 2) {
-        bool reached = false;
-        for_each_point(polygon, wrap, [&](const Point& p) {
-            reached = box.contains(p);
-            return !reached;
-        });
-        if (reached)
-            return true;
-        RingReach reach(box);
-        for_each_point(polygon, wrap, [&](const Point& p) {
-            reached = reach.add(p);
-            return !reached;
-        });
-        return reached || reach.reaches();
-    }
+    // test; then each edge, from the last point's back to the first on. A
+    // continent's ring is tested in shares.
+    std::size_t shares = jobs > 1 ? std::clamp<std::size_t>(n / SHARED_POINTS, 1, static_cast<std::size_t>(jobs)) : 1;
     std::atomic<bool> reached{false};
-    parallel_for(shares, jobs, [&](std::size_t k) {
+    for_each_share(shares, [&](std::size_t k) {
         for_each_point(polygon, wrap, n * k / shares, n * (k + 1) / shares, [&](const Point& p) {
             if (box.contains(p))
                 reached = true;
@@ -375,12 +361,13 @@ bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBo
     });
     if (reached)
         return true;
-    std::vector<unsigned char> odd(shares, 0);
-    parallel_for(shares, jobs, [&](std::size_t k) {
-        std::size_t first = n * k / shares;
+    // The box's middle is inside where the shares counted an odd number of crossings in all.
+    std::atomic<unsigned> odd{0};
+    for_each_share(shares, [&](std::size_t k) {
+        std::size_t first = n * k / shares, before = first == 0 ? n - 1 : first - 1;
         RingReach reach(box);
         Point last;
-        for_each_point(polygon, wrap, first == 0 ? n - 1 : first - 1, first, [&](const Point& p) {
+        for_each_point(polygon, wrap, before, before + 1, [&](const Point& p) {
             last = p;
             return true;
         });
@@ -390,9 +377,9 @@ bool GshhsReader::reaches_into(const GshhsPolygon& polygon, bool wrap, const BBo
             last = p;
             return !reached;
         });
-        odd[k] = reach.odd();
+        odd.fetch_xor(reach.odd() ? 1u : 0u);
     });
-    return reached || std::count(odd.begin(), odd.end(), 1) % 2 == 1;
+    return reached || odd != 0;
 }
 
 namespace {

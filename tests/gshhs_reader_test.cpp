@@ -140,7 +140,9 @@ TEST(GshhsReader, AContinentsRingTestedInSharesIsKeptAsAWholePassKeepsIt)
     // Three shares' worth of points on four jobs: each corner is followed by
     // the number of points its edge is cut into, so that an edge left whole
     // (one point) can be placed on a share's border. The edges through the
-    // box pass north of its middle, which the rings leave outside.
+    // box pass by its middle, which the rings leave outside, and no line from
+    // the origin to a ring's first point meets the box: a share that took a
+    // point it never read for the one before its first would be seen.
     const std::size_t share = GshhsReader::SHARED_POINTS;
     auto continent = [](std::vector<std::pair<std::pair<double, double>, std::size_t>> corners) {
         GshhsRecord record;
@@ -166,10 +168,11 @@ TEST(GshhsReader, AContinentsRingTestedInSharesIsKeptAsAWholePassKeepsIt)
                                        {{135, 35}, share / 2}, {{120, 25}, 1}}),
          true},
         {"an edge through the box from one share into the next",
-         continent({{{150, 45}, share / 2}, {{125, 45}, share / 2 - 1}, {{125, 39}, 1}, {{145, 38}, 2 * share}}),
+         continent({{{150, 47}, share / 2}, {{125, 47}, share / 2 - 1}, {{125, 39}, 1}, {{145, 38}, 2 * share}}),
          true},
         {"the edge back to the first point through the box",
-         continent({{{145, 38}, 2 * share}, {{150, 45}, share / 2}, {{125, 45}, share / 2 - 1}, {{125, 39}, 1}}),
+         continent({{{141, 29}, share}, {{145, 20}, share}, {{120, 20}, share / 2}, {{120, 41}, share / 2 - 1},
+                    {{125, 41}, 1}}),
          true},
         {"the box inside the ring",
          continent({{{150, 50}, share}, {{120, 50}, share / 2}, {{120, 20}, share}, {{150, 20}, share / 2}}), true},
