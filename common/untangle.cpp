@@ -201,6 +201,23 @@ bool for_each_close_pair(const Edges& edges, std::vector<Found>& found, Check ch
     return std::all_of(sure.begin(), sure.end(), [](unsigned char ok) { return ok != 0; });
 }
 
+// Edges i and j share an end: lists the edge of each that starts there.
+void add_strands_at_shared_end(const Edges& edges, std::uint32_t i, std::uint32_t j, std::vector<std::uint32_t>& shared)
+{
+    for (std::uint32_t e : {i, j}) {
+        std::uint32_t other = e == i ? j : i;
+        bool starts = edges.from[e] == edges.from[other] || edges.from[e] == edges.to[other];
+        shared.push_back(starts ? e : edges.after(e));
+    }
+}
+
+// Sorts a list of edges and drops its repeats.
+void sort_unique(std::vector<std::uint32_t>& list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
 // The proper crossings of the loops' edges, in the order of their edges; false
 // when any other contact is found, but for a vertex inside an edge, which is
 // listed in splits where they are asked for. Edges that share an end are
@@ -228,11 +245,7 @@ bool find_crossings(const Edges& edges, bool within_loops, std::vector<std::uint
             here.splits.push_back({on < 2 ? i : j, on == 0 ? c : on == 1 ? d : on == 2 ? a : b});
             return true;
         case Contact::SharedEnd:
-            for (std::uint32_t e : {i, j}) {
-                const Point &other_from = e == i ? c : a, &other_to = e == i ? d : b;
-                bool starts = edges.from[e] == other_from || edges.from[e] == other_to;
-                here.shared.push_back(starts ? e : edges.after(e));
-            }
+            add_strands_at_shared_end(edges, i, j, here.shared);
             return within_loops || edges.loop[i] != edges.loop[j];
         case Contact::Unsure:
             return false;
@@ -260,8 +273,7 @@ bool find_crossings(const Edges& edges, bool within_loops, std::vector<std::uint
         if (splits)
             splits->insert(splits->end(), here.splits.begin(), here.splits.end());
     }
-    std::sort(shared.begin(), shared.end());
-    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
+    sort_unique(shared);
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) {
         return std::make_pair(x.edge[0], x.edge[1]) < std::make_pair(y.edge[0], y.edge[1]);
     });
@@ -632,10 +644,12 @@ bool cut_at_crossings(const Edges& ring, const std::vector<Crossing>& crossings,
 // Whether the loops a cut made meet only at the crossings where they touch:
 // their edges that the cut left as they were were searched before it, so only
 // pairs with a changed edge are looked at, near it, in the grid of the ring's
-// edges, each of which stands for the loop edges that lie on it.
+// edges, each of which stands for the loop edges that lie on it. The edges
+// that start where two loops share a point are listed in shared.
 bool meet_only_where_cut(const Edges& loops, const std::vector<LoopEdge>& loop_edges, std::size_t ring_edges,
-                         const EdgeGrid& grid)
+                         const EdgeGrid& grid, std::vector<std::uint32_t>& shared)
 {
+    shared.clear();
     std::vector<std::uint32_t> start(ring_edges + 1, 0);
     for (const LoopEdge& edge : loop_edges)
         ++start[edge.original + 1];
@@ -659,13 +673,16 @@ bool meet_only_where_cut(const Edges& loops, const std::vector<LoopEdge>& loop_e
                         continue;
                     int at = 0;
                     Contact met = contact(loops.from[a], loops.to[a], loops.from[b], loops.to[b], at);
-                    if (met == Contact::Apart || (met == Contact::SharedEnd && loops.loop[a] != loops.loop[b]))
+                    if (met == Contact::Apart)
                         continue;
-                    return false;
+                    if (met != Contact::SharedEnd || loops.loop[a] == loops.loop[b])
+                        return false;
+                    add_strands_at_shared_end(loops, a, b, shared);
                 }
             }
         }
     }
+    sort_unique(shared);
     return true;
 }
 
@@ -1017,20 +1034,20 @@ Untangling cut_and_nest(std::vector<std::vector<Point>> rings, bool split, bool 
     if (!loops_sound(loops))
         return result;
     if (ring_gridded) {
-        if (!meet_only_where_cut(edges, loop_edges, ring_edges, searched_grid()))
+        if (!meet_only_where_cut(edges, loop_edges, ring_edges, searched_grid(), repeats))
             return result;
     } else {
         std::vector<Crossing> left;
         if (!find_crossings(edges, false, repeats, left) || !left.empty())
             return result;
-        // Where two loops pass one point they must touch there, not cross: a
-        // vertex a rounding error from a crossing the cut computed can put a
-        // strand on the other side of another loop's.
-        if (!repeats.empty() && !for_each_vertex_passed_twice(edges, repeats, [](std::uint32_t, std::uint32_t, bool crosses) {
-                return !crosses;
-            }))
-            return result;
     }
+    // Where two loops pass one point they must touch there, not cross: a
+    // vertex a rounding error from a crossing the cut computed can put a
+    // strand on the other side of another loop's.
+    if (!repeats.empty() && !for_each_vertex_passed_twice(edges, repeats, [](std::uint32_t, std::uint32_t, bool crosses) {
+            return !crosses;
+        }))
+        return result;
     std::vector<const std::vector<Point>*> loop_list;
     for (const std::vector<Point>& loop : loops)
         loop_list.push_back(&loop);

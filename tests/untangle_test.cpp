@@ -263,7 +263,20 @@ TEST(Untangle, LoopsARoundingErrorFromAPointAreLeftToGeos)
           {139.45678710937455, 35.928039550781243},
           {139.6875, 35.39520263671875}}},
     };
-    for (const Case& c : cases) {
+    // The strand's ring again, past the size whose cut is searched only near
+    // its changes: a zigzag of 40 points far east of the rest stands for its
+    // edge from the far vertex.
+    Case large = cases[1];
+    large.name = "the same, in a ring large enough to be searched in a grid";
+    auto far = std::find(large.ring.begin(), large.ring.end(), Point{427.96875, 44.8828125});
+    ASSERT_NE(far, large.ring.end());
+    Points zigzag;
+    for (int k = 1; k <= 40; ++k)
+        zigzag.push_back({427.96875 + k * 0.5, 45.8828125 + (k % 2) * 0.3});
+    large.ring.insert(far + 1, zigzag.begin(), zigzag.end());
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back(large);
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         Untangling untangled = untangle(c.ring);
         if (untangled.shape == RingShape::Untangled) {
