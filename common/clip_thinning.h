@@ -23,7 +23,7 @@ void thin_outside(const std::vector<Point>& ring, const BBox& box, std::vector<P
                   const BBox* blocks = nullptr);
 
 // Points of a ring to a block of measure_blocks.
-constexpr std::size_t THINNED_BLOCK = 64;
+constexpr std::size_t THINNED_BLOCK = 32;
 // Appends the boxes of the ring's blocks of THINNED_BLOCK points, the last
 // block perhaps shorter: measured once for a ring thinned for many boxes.
 void measure_blocks(const std::vector<Point>& ring, std::vector<BBox>& boxes);
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t BLOCKED_POINTS = 1024;
+    static constexpr std::size_t BLOCKED_POINTS = 256;
     struct Measured {
         std::vector<std::size_t> first; // each ring's first box in boxes, and the end
         std::vector<BBox> boxes;
