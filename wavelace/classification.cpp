@@ -63,13 +63,13 @@ void split_cell(ClassifiedCell& cell, const WalkShortcuts& shortcuts)
 void ClassifiedCell::fill(SubCellKind kind)
 {
     kinds_.fill(kind);
+    coast_rows_.fill(is_coast(kind) ? ~std::uint32_t(0) : 0);
     filled_ = kind;
 }
 
 void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelRings& rings)
 {
-    kinds_[index(i, j)] = kind;
-    filled_.reset();
+    set_kind(i, j, kind);
     subcell_levels_[index(i, j)].rings.swap(rings);
     coast_subcells_.push_back(index(i, j));
 }

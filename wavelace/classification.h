@@ -49,6 +49,8 @@ public:
     SubCellKind kind(int i, int j) const { return kinds_[index(i, j)]; }
     // Empty unless the subcell is a coast subcell.
     const SubcellShore& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
+    // The coast subcells of column i, bit j for row j.
+    std::uint32_t coast_rows(int i) const { return coast_rows_[static_cast<std::size_t>(i)]; }
 
     // The one kind of every subcell when the cell was filled whole with it
     // (an open sea or inland cell), else none.
@@ -57,6 +59,9 @@ public:
     void set_kind(int i, int j, SubCellKind kind)
     {
         kinds_[index(i, j)] = kind;
+        std::uint32_t bit = std::uint32_t(1) << j;
+        coast_rows_[static_cast<std::size_t>(i)] = is_coast(kind) ? coast_rows_[static_cast<std::size_t>(i)] | bit
+                                                                  : coast_rows_[static_cast<std::size_t>(i)] & ~bit;
         filled_.reset();
     }
     void fill(SubCellKind kind);
@@ -69,6 +74,7 @@ private:
     static int index(int i, int j) { return i * SUBCELLS + j; }
 
     std::array<SubCellKind, SUBCELLS * SUBCELLS> kinds_{};
+    std::array<std::uint32_t, SUBCELLS> coast_rows_{}; // the coast kinds of kinds_, column by column
     std::vector<SubcellShore> subcell_levels_ = std::vector<SubcellShore>(SUBCELLS * SUBCELLS);
     std::vector<int> coast_subcells_; // indices whose shoreline reset must clear
     std::optional<SubCellKind> filled_ = SubCellKind::Water;

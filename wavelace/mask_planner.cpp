@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -111,35 +112,54 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
     }
     fill_water(block, SubcellCounts(cell, is_land_based));
 
-    SubcellCounts coast(cell, is_coast);
+    // Only the coast subcells paint polygons, and only land near them a
+    // square: a coastal cell's few dozen, found by their bits rather than in
+    // scans of its thousand.
+    std::array<std::uint32_t, SUBCELLS> coast;
+    std::size_t coast_count = 0;
+    for (int x = 0; x < SUBCELLS; ++x) {
+        coast[static_cast<std::size_t>(x)] = cell.coast_rows(x);
+        coast_count += static_cast<std::size_t>(__builtin_popcount(cell.coast_rows(x)));
+    }
     // Open sea and inland cells end with their fills.
-    if (coast.total() == 0)
+    if (coast_count == 0)
         return block.release();
     // Room for the land squares and the coast's polygons, some 24 bytes a
     // point: grown line by line, a coastal cell's mask is copied at every doubling.
     std::size_t points = 0;
     for (int x = 0; x < SUBCELLS; ++x)
-        for (int y = 0; y < SUBCELLS; ++y)
-            if (is_coast(cell.kind(x, y)))
-                for (int k = 1; k <= LEVELS; ++k)
-                    for (const Ring& ring : cell.subcell_levels(x, y).level(k))
-                        points += ring.points.size() + 2;
-    block.reserve(block.text().size() + 24 * points + 200 * static_cast<std::size_t>(coast.total()));
+        for (std::uint32_t rows = coast[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1)
+            for (const Rings& rings : cell.subcell_levels(x, __builtin_ctz(rows)).rings)
+                for (const Ring& ring : rings)
+                    points += ring.points.size() + 2;
+    block.reserve(block.text().size() + 24 * points + 200 * coast_count);
 
     if (landwidth >= 0) {
         // A window wider than the cell reaches no further than the cell.
         int w = std::min(landwidth, SUBCELLS - 1);
+        // The subcells within the window of a coast subcell, column by column.
+        std::array<std::uint32_t, SUBCELLS> near{};
+        for (int x = 0; x < SUBCELLS; ++x) {
+            std::uint32_t rows = coast[static_cast<std::size_t>(x)];
+            for (int k = 1; k <= w && rows != 0; ++k)
+                rows |= rows << 1 | rows >> 1;
+            if (rows == 0)
+                continue;
+            for (int i = std::max(x - w, 0); i <= std::min(x + w, SUBCELLS - 1); ++i)
+                near[static_cast<std::size_t>(i)] |= rows;
+        }
         for (int x = 0; x < SUBCELLS; ++x)
-            for (int y = 0; y < SUBCELLS; ++y)
-                if (cell.kind(x, y) == SubCellKind::Land &&
-                    coast.count(std::max(x - w, 0), std::max(y - w, 0), std::min(x + w, SUBCELLS - 1),
-                                std::min(y + w, SUBCELLS - 1)) > 0)
+            for (std::uint32_t rows = near[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1) {
+                int y = __builtin_ctz(rows);
+                if (cell.kind(x, y) == SubCellKind::Land)
                     emit_land_square(block, x, y);
+            }
     }
 
     for (int x = 0; x < SUBCELLS; ++x)
-        for (int y = 0; y < SUBCELLS; ++y)
-            if (is_coast(cell.kind(x, y)))
-                emit_coast(block, cell.subcell_levels(x, y), subcell_box(cell.box, x, y), x, y);
+        for (std::uint32_t rows = coast[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1) {
+            int y = __builtin_ctz(rows);
+            emit_coast(block, cell.subcell_levels(x, y), subcell_box(cell.box, x, y), x, y);
+        }
     return block.release();
 }
