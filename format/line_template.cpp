@@ -19,11 +19,13 @@ LineTemplate::LineTemplate(const char* pattern) : pattern_(pattern)
         longest += piece.size();
     if (longest > LINE_BYTES)
         throw std::length_error("line template too long: " + pattern_);
+    std::size_t offset = 0;
     for (const std::string& piece : pieces) {
-        offsets_.push_back(chunks_.size());
-        lengths_.push_back(piece.size());
-        chunks_.insert(chunks_.end(), piece.begin(), piece.end());
-        chunks_.resize(offsets_.back() + (piece.size() + CHUNK - 1) / CHUNK * CHUNK);
+        offsets_[pieces_] = static_cast<std::uint16_t>(offset);
+        lengths_[pieces_] = static_cast<std::uint16_t>(piece.size());
+        std::copy(piece.begin(), piece.end(), chunks_.begin() + static_cast<std::ptrdiff_t>(offset));
+        offset += std::max<std::size_t>(1, (piece.size() + CHUNK - 1) / CHUNK) * CHUNK;
+        ++pieces_;
     }
 }
 
@@ -52,12 +54,12 @@ bool LineTemplate::match(std::string_view line, int* values) const
 {
     const char* c = line.data();
     const char* end = c + line.size();
-    for (std::size_t k = 0; k < lengths_.size(); ++k) {
+    for (std::size_t k = 0; k < pieces_; ++k) {
         std::string_view piece = piece_text(k);
         if (static_cast<std::size_t>(end - c) < piece.size() || std::memcmp(c, piece.data(), piece.size()) != 0)
             return false;
         c += piece.size();
-        if (k + 1 == lengths_.size())
+        if (k + 1 == pieces_)
             break;
         bool negative = c < end && *c == '-';
         const char* digits = negative ? c + 1 : c;

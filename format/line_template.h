@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,10 +36,14 @@ public:
         static_assert(sizeof...(Values) > 0, "a template without fields is a fixed line");
         char* end = at;
         std::size_t field = 0;
+        // A piece's first chunk is copied even when it is empty: its room is there.
         auto piece = [&](std::size_t k) {
             std::string_view text = piece_text(k);
-            for (std::size_t done = 0; done < text.size(); done += CHUNK)
+            std::size_t done = 0;
+            do {
                 std::memcpy(end + done, text.data() + done, CHUNK);
+                done += CHUNK;
+            } while (done < text.size());
             end += text.size();
         };
         // Each thousand of a value below a million from the table.
@@ -76,7 +81,7 @@ public:
     // form (no plus sign, no leading zero, no "-0"); the fields go to values.
     bool match(std::string_view line, int* values) const;
 
-    int fields() const { return static_cast<int>(lengths_.size()) - 1; }
+    int fields() const { return static_cast<int>(pieces_) - 1; }
     // The template as written, for messages.
     const std::string& pattern() const { return pattern_; }
 
@@ -93,11 +98,16 @@ private:
     // three digits with leading zeros.
     static const std::array<std::array<char, 8>, 1000> DIGITS;
 
+    // A line's fields and pieces: each field takes INT_BYTES of room at least.
+    static constexpr std::size_t MOST_PIECES = LINE_BYTES / INT_BYTES + 1;
+
     std::string_view piece_text(std::size_t k) const { return {chunks_.data() + offsets_[k], lengths_[k]}; }
 
     std::string pattern_;
     // The text around the fields, each piece from its offset in chunks_,
-    // padded to whole chunks.
-    std::vector<char> chunks_;
-    std::vector<std::size_t> offsets_, lengths_;
+    // padded to whole chunks: held in the template itself, so that a line's
+    // writing follows no pointer to them.
+    std::array<char, LINE_BYTES + MOST_PIECES * CHUNK> chunks_{};
+    std::array<std::uint16_t, MOST_PIECES> offsets_{}, lengths_{};
+    std::size_t pieces_ = 0;
 };
