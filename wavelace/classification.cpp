@@ -63,6 +63,7 @@ void split_cell(ClassifiedCell& cell, const WalkShortcuts& shortcuts)
 void ClassifiedCell::fill(SubCellKind kind)
 {
     kinds_.fill(kind);
+    land_rows_.fill(is_land_based(kind) ? ~std::uint32_t(0) : 0);
     coast_rows_.fill(is_coast(kind) ? ~std::uint32_t(0) : 0);
     filled_ = kind;
 }

@@ -49,7 +49,9 @@ public:
     SubCellKind kind(int i, int j) const { return kinds_[index(i, j)]; }
     // Empty unless the subcell is a coast subcell.
     const SubcellShore& subcell_levels(int i, int j) const { return subcell_levels_[index(i, j)]; }
-    // The coast subcells of column i, bit j for row j.
+    // The subcells of column i whose surface is land, and those a shoreline
+    // runs through, bit j for row j.
+    std::uint32_t land_rows(int i) const { return land_rows_[static_cast<std::size_t>(i)]; }
     std::uint32_t coast_rows(int i) const { return coast_rows_[static_cast<std::size_t>(i)]; }
 
     // The one kind of every subcell when the cell was filled whole with it
@@ -60,8 +62,10 @@ public:
     {
         kinds_[index(i, j)] = kind;
         std::uint32_t bit = std::uint32_t(1) << j;
-        coast_rows_[static_cast<std::size_t>(i)] = is_coast(kind) ? coast_rows_[static_cast<std::size_t>(i)] | bit
-                                                                  : coast_rows_[static_cast<std::size_t>(i)] & ~bit;
+        std::uint32_t& land = land_rows_[static_cast<std::size_t>(i)];
+        std::uint32_t& coast = coast_rows_[static_cast<std::size_t>(i)];
+        land = is_land_based(kind) ? land | bit : land & ~bit;
+        coast = is_coast(kind) ? coast | bit : coast & ~bit;
         filled_.reset();
     }
     void fill(SubCellKind kind);
@@ -74,7 +78,8 @@ private:
     static int index(int i, int j) { return i * SUBCELLS + j; }
 
     std::array<SubCellKind, SUBCELLS * SUBCELLS> kinds_{};
-    std::array<std::uint32_t, SUBCELLS> coast_rows_{}; // the coast kinds of kinds_, column by column
+    // The kinds' land and coast bits, column by column.
+    std::array<std::uint32_t, SUBCELLS> land_rows_{}, coast_rows_{};
     std::vector<SubcellShore> subcell_levels_ = std::vector<SubcellShore>(SUBCELLS * SUBCELLS);
     std::vector<int> coast_subcells_; // indices whose shoreline reset must clear
     std::optional<SubCellKind> filled_ = SubCellKind::Water;

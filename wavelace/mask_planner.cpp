@@ -5,69 +5,39 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace {
 
-using SubcellFlags = std::array<bool, SUBCELLS * SUBCELLS>;
-
-// Counts of the subcells of one sort over any rectangle of the cell in constant time.
-class SubcellCounts {
-public:
-    // Every subcell of the sort, or none: an open sea or inland cell, most
-    // of a hemisphere's, needs no table.
-    explicit SubcellCounts(bool all) : uniform_(true), all_(all) {}
-
-    template <typename Predicate>
-    SubcellCounts(const ClassifiedCell& cell, Predicate counted)
-    {
-        for (int i = 0; i <= SUBCELLS; ++i)
-            sums_[0][i] = sums_[i][0] = 0;
-        // The column's running count is held apart from the table: summed
-        // through the table, each entry waited on the one just stored, and
-        // this was a tenth of a hemisphere's walk.
-        for (int x = 0; x < SUBCELLS; ++x) {
-            int column = 0;
-            for (int y = 0; y < SUBCELLS; ++y) {
-                column += counted(cell.kind(x, y)) ? 1 : 0;
-                sums_[x + 1][y + 1] = sums_[x][y + 1] + column;
-            }
-        }
-    }
-
-    // Columns x0..x1 and rows y0..y1, inclusive.
-    int count(int x0, int y0, int x1, int y1) const
-    {
-        if (uniform_)
-            return all_ ? (x1 - x0 + 1) * (y1 - y0 + 1) : 0;
-        return sums_[x1 + 1][y1 + 1] - sums_[x0][y1 + 1] - sums_[x1 + 1][y0] + sums_[x0][y0];
-    }
-
-    int total() const { return count(0, 0, SUBCELLS - 1, SUBCELLS - 1); }
-
-private:
-    bool uniform_ = false, all_ = false;
-    int sums_[SUBCELLS + 1][SUBCELLS + 1]; // from the table's constructor only
-};
-
 // Water fills over the largest aligned squares that hold no land, from 16 x 16
 // down to single subcells. Squares of one size are aligned and the sizes halve,
-// so a square lies either wholly inside an earlier fill or apart from all of them.
-void fill_water(LwmBlock& block, const SubcellCounts& land)
+// so a square lies either wholly inside an earlier fill, when the square of
+// twice its size around it holds no land, or apart from all of them.
+void fill_water(LwmBlock& block, const ClassifiedCell& cell)
 {
-    SubcellFlags filled{};
-    int water_left = SUBCELLS * SUBCELLS - land.total();
-    for (int size = SUBCELLS / 2; size >= 1 && water_left > 0; size /= 2)
-        for (int x = 0; x < SUBCELLS; x += size)
-            for (int y = 0; y < SUBCELLS; y += size) {
-                if (filled[x * SUBCELLS + y] || land.count(x, y, x + size - 1, y + size - 1) > 0)
-                    continue;
-                block.fill(size, 0, x, y);
-                for (int i = x; i < x + size; ++i)
-                    for (int j = y; j < y + size; ++j)
-                        filled[i * SUBCELLS + j] = true;
-                water_left -= size * size;
-            }
+    // The land rows of each group of 2^k columns, group g from column g * 2^k.
+    std::array<std::array<std::uint32_t, SUBCELLS>, 5> land{};
+    int water = SUBCELLS * SUBCELLS;
+    for (int x = 0; x < SUBCELLS; ++x) {
+        land[0][static_cast<std::size_t>(x)] = cell.land_rows(x);
+        water -= __builtin_popcount(cell.land_rows(x));
+    }
+    for (std::size_t k = 1; k < land.size(); ++k)
+        for (std::size_t g = 0; g < std::size_t{SUBCELLS} >> k; ++g)
+            land[k][g] = land[k - 1][2 * g] | land[k - 1][2 * g + 1];
+    for (std::size_t k = land.size(); k-- > 0 && water > 0;) {
+        int size = 1 << k;
+        std::uint32_t rows = (std::uint32_t(1) << size) - 1;
+        for (int x = 0; x < SUBCELLS; x += size) {
+            std::uint32_t here = land[k][static_cast<std::size_t>(x >> k)];
+            std::uint32_t around =
+                k + 1 < land.size() ? land[k + 1][static_cast<std::size_t>(x >> (k + 1))] : ~std::uint32_t(0);
+            for (int y = 0; y < SUBCELLS; y += size)
+                if ((here >> y & rows) == 0 && (around >> (y & ~(2 * size - 1)) & (rows << size | rows)) != 0) {
+                    block.fill(size, 0, x, y);
+                    water -= size * size;
+                }
+        }
+    }
 }
 
 void emit_land_square(LwmBlock& block, int i, int j)
@@ -106,11 +76,7 @@ void emit_coast(LwmBlock& block, const SubcellShore& shore, const BBox& box, int
 std::string plan_mask(const ClassifiedCell& cell, int landwidth)
 {
     LwmBlock block;
-    if (std::optional<SubCellKind> kind = cell.filled_kind(); kind && !is_coast(*kind)) {
-        fill_water(block, SubcellCounts(is_land_based(*kind)));
-        return block.release();
-    }
-    fill_water(block, SubcellCounts(cell, is_land_based));
+    fill_water(block, cell);
 
     // Only the coast subcells paint polygons, and only land near them a
     // square: a coastal cell's few dozen, found by their bits rather than in
@@ -149,11 +115,9 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
                 near[static_cast<std::size_t>(i)] |= rows;
         }
         for (int x = 0; x < SUBCELLS; ++x)
-            for (std::uint32_t rows = near[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1) {
-                int y = __builtin_ctz(rows);
-                if (cell.kind(x, y) == SubCellKind::Land)
-                    emit_land_square(block, x, y);
-            }
+            for (std::uint32_t rows = near[static_cast<std::size_t>(x)] & cell.land_rows(x) & ~cell.coast_rows(x);
+                 rows != 0; rows &= rows - 1)
+                emit_land_square(block, x, __builtin_ctz(rows));
     }
 
     for (int x = 0; x < SUBCELLS; ++x)
