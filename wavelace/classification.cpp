@@ -6,11 +6,22 @@
 
 namespace {
 
+// The kind of a subcell whose last level that is its whole is covering.
+SubCellKind kind_above(const LevelRings& levels, int covering)
+{
+    bool land = covering > 0 && is_land_level(covering);
+    for (int k = covering + 1; k <= LEVELS; ++k)
+        if (!levels[static_cast<std::size_t>(k - 1)].empty())
+            return land ? SubCellKind::LandCoast : SubCellKind::WaterCoast;
+    return land ? SubCellKind::Land : SubCellKind::Water;
+}
+
 void settle_subcell(ClassifiedCell& cell, int i, int j, LevelRings& subcell)
 {
-    SubCellKind kind = subcell_kind(subcell, subcell_box(cell.box, i, j));
+    int covering = last_covering_level(subcell, subcell_box(cell.box, i, j));
+    SubCellKind kind = kind_above(subcell, covering);
     if (is_coast(kind)) {
-        cell.set_coast(i, j, kind, subcell);
+        cell.set_coast(i, j, kind, subcell, covering);
     } else {
         cell.set_kind(i, j, kind);
         for (Rings& rings : subcell)
@@ -68,9 +79,10 @@ void ClassifiedCell::fill(SubCellKind kind)
     filled_ = kind;
 }
 
-void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelRings& rings)
+void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelRings& rings, int covering)
 {
     set_kind(i, j, kind);
+    subcell_levels_[index(i, j)].covering = covering;
     subcell_levels_[index(i, j)].rings.swap(rings);
     coast_subcells_.push_back(index(i, j));
 }
@@ -105,10 +117,5 @@ bool classify_cell(const LevelSet& row_levels, int u, int v, LongitudeFrame fram
 
 SubCellKind subcell_kind(const LevelRings& levels, const BBox& box)
 {
-    int covering = last_covering_level(levels, box);
-    bool land = covering > 0 && is_land_level(covering);
-    for (int k = covering + 1; k <= LEVELS; ++k)
-        if (!levels[static_cast<std::size_t>(k - 1)].empty())
-            return land ? SubCellKind::LandCoast : SubCellKind::WaterCoast;
-    return land ? SubCellKind::Land : SubCellKind::Water;
+    return kind_above(levels, last_covering_level(levels, box));
 }

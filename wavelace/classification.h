@@ -31,6 +31,7 @@ inline bool is_coast(SubCellKind kind)
 // them: only read, so without a level set's measures of its rings.
 struct SubcellShore {
     LevelRings rings;
+    int covering = 0; // the last level that is the whole subcell, 0 when none is
     const Rings& level(int k) const { return rings[static_cast<std::size_t>(k - 1)]; }
 };
 
@@ -69,8 +70,9 @@ public:
         filled_.reset();
     }
     void fill(SubCellKind kind);
-    // Takes the subcell's shoreline out of rings, which gets room to reuse in return.
-    void set_coast(int i, int j, SubCellKind kind, LevelRings& rings);
+    // Takes the subcell's shoreline out of rings, which gets room to reuse in
+    // return; covering is its last level that is the whole subcell.
+    void set_coast(int i, int j, SubCellKind kind, LevelRings& rings, int covering);
     // Every subcell water, no subcell shoreline.
     void reset(int u, int v, const BBox& box);
 

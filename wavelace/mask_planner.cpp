@@ -54,7 +54,7 @@ void emit_land_square(LwmBlock& block, int i, int j)
 // what that one covers is its surface, which the subcell's kind already holds.
 void emit_coast(LwmBlock& block, const SubcellShore& shore, const BBox& box, int i, int j)
 {
-    for (int k = last_covering_level(shore.rings, box) + 1; k <= LEVELS; ++k) {
+    for (int k = shore.covering + 1; k <= LEVELS; ++k) {
         const Rings& rings = shore.level(k);
         if (rings.empty())
             continue;
