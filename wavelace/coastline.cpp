@@ -124,6 +124,9 @@ Polyline subdivide_at_subcells(const Polyline& polyline, const BBox& cell)
     std::size_t n = polyline.size();
     if (n == 0)
         return points;
+    // Room for a point between each two: grown by doubling, its copies were
+    // a fiftieth of the walk.
+    points.reserve(2 * n);
     points.push_back(polyline[0]);
     for (std::size_t k = n; k-- > 1;)
         pending.push_back(polyline[k]);
