@@ -94,18 +94,6 @@ int latitude_to_row(double latitude)
     return truncate_to_int((90 - latitude) * ROWS_PER_DEGREE);
 }
 
-MaskPoint mask_point(const BBox& subcell, const Point& p)
-{
-    return {static_cast<int>((p.x - subcell.west) / (subcell.east - subcell.west) * MASK_UNITS),
-            static_cast<int>((subcell.north - p.y) / (subcell.north - subcell.south) * MASK_UNITS)};
-}
-
-CoastlinePoint coastline_point(const BBox& cell, const Point& p)
-{
-    return {static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * COASTLINE_UNITS + COASTLINE_OFFSET),
-            static_cast<int>((cell.north - p.y) / (cell.north - cell.south) * COASTLINE_UNITS + COASTLINE_OFFSET)};
-}
-
 Point coastline_degrees(const BBox& cell, const CoastlinePoint& p)
 {
     return {cell.west + (p.x - COASTLINE_OFFSET) / double(COASTLINE_UNITS) * (cell.east - cell.west),

@@ -64,14 +64,22 @@ int latitude_to_row(double latitude);
 struct MaskPoint {
     int x, y;
 };
-MaskPoint mask_point(const BBox& subcell, const Point& p);
+inline MaskPoint mask_point(const BBox& subcell, const Point& p)
+{
+    return {static_cast<int>((p.x - subcell.west) / (subcell.east - subcell.west) * MASK_UNITS),
+            static_cast<int>((subcell.north - p.y) / (subcell.north - subcell.south) * MASK_UNITS)};
+}
 
 // A point of a cell's coastline, 4080..12240 from the cell's north-west corner.
 struct CoastlinePoint {
     int x, y;
     bool operator==(const CoastlinePoint& o) const { return x == o.x && y == o.y; }
 };
-CoastlinePoint coastline_point(const BBox& cell, const Point& p);
+inline CoastlinePoint coastline_point(const BBox& cell, const Point& p)
+{
+    return {static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * COASTLINE_UNITS + COASTLINE_OFFSET),
+            static_cast<int>((cell.north - p.y) / (cell.north - cell.south) * COASTLINE_UNITS + COASTLINE_OFFSET)};
+}
 // Where a coastline point lies in degrees: the inverse of coastline_point, up
 // to its truncation.
 Point coastline_degrees(const BBox& cell, const CoastlinePoint& p);

@@ -191,14 +191,7 @@ std::string coastline_block(const std::vector<Polyline>& polylines, int u, int v
     block.reserve(40 * points + 64 * cut.size() + 256);
     block.own_area(u, v);
     block.poly_count(static_cast<int>(cut.size()));
-    for (const Polyline& polyline : cut) {
-        block.poly_method(static_cast<int>(polyline.size()));
-        for (std::size_t k = 0; k < polyline.size(); ++k) {
-            CoastlinePoint point = coastline_point(cell, polyline[k]);
-            block.wide_point(point.x, point.y, k == 0 ? 1 : 0);
-            if (k == 0)
-                block.wide_point_width(texture_width);
-        }
-    }
+    for (const Polyline& polyline : cut)
+        block.polyline(polyline, cell, texture_width);
     return block.release();
 }

@@ -63,10 +63,7 @@ void emit_coast(LwmBlock& block, const SubcellShore& shore, const BBox& box, int
             // A hole follows its outer ring and paints the level's opposite surface.
             bool land = is_land_level(k) != ring.hole;
             block.poly(static_cast<int>(ring.points.size()), land ? 1 : 0);
-            for (const Point& p : ring.points) {
-                MaskPoint point = mask_point(box, p);
-                block.point(point.x, point.y);
-            }
+            block.points(ring.points, box);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "lwm_writer.h"
 
+#include "grid.h"
+
 void LwmBlock::fill(int size, int value, int x, int y)
 {
     if (size == 1)
@@ -28,4 +30,13 @@ void LwmBlock::poly(int point_count, int land)
 void LwmBlock::point(int x, int y)
 {
     put(lwm::POINT, x, y);
+}
+
+void LwmBlock::points(const std::vector<Point>& ring, const BBox& subcell)
+{
+    // One call for the ring: a coastal cell writes a million point lines.
+    for (const Point& p : ring) {
+        MaskPoint point = mask_point(subcell, p);
+        put(lwm::POINT, point.x, point.y);
+    }
 }

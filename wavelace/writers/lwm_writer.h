@@ -12,6 +12,8 @@ public:
     void draw_polygons(int count, int x, int y);
     void poly(int point_count, int land);
     void point(int x, int y);
+    // A point line for each of the ring's points, in the subcell's units.
+    void points(const std::vector<Point>& ring, const BBox& subcell);
 };
 
 // The land/water mask source: one data area per cell and an index of cell ids.

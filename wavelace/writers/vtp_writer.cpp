@@ -1,5 +1,7 @@
 #include "vtp_writer.h"
 
+#include "grid.h"
+
 void VtpBlock::own_area(int u, int v)
 {
     vtp::AreaPosition area = vtp::own_area(u, v);
@@ -32,4 +34,16 @@ void VtpBlock::wide_point(int x, int y, int first)
 void VtpBlock::wide_point_width(int width)
 {
     put(vtp::WIDE_POINT_WIDTH, width);
+}
+
+void VtpBlock::polyline(const std::vector<Point>& points, const BBox& cell, int width)
+{
+    poly_method(static_cast<int>(points.size()));
+    // One call for the polyline: a coastal cell writes hundreds of thousands of point lines.
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        CoastlinePoint point = coastline_point(cell, points[k]);
+        put(vtp::WIDE_POINT, point.x, k == 0 ? 1 : 0, point.y);
+        if (k == 0)
+            wide_point_width(width);
+    }
 }

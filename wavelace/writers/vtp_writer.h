@@ -3,6 +3,7 @@
 #include "asm_writer.h"
 
 #include <string>
+#include <vector>
 
 // The coastline lines of one cell's vector coastline block. Points are
 // 4080..12240 across the cell from its north-west corner.
@@ -15,6 +16,9 @@ public:
     void poly_method(int point_count);
     void wide_point(int x, int y, int first);
     void wide_point_width(int width);
+    // A polyline's method line, then a wide point line for each of its points
+    // in the cell's units, the first followed by the width line.
+    void polyline(const std::vector<Point>& points, const BBox& cell, int width);
 };
 
 // The vector coastline source: one data area per cell, an index of cell ids
