@@ -44,10 +44,7 @@ void emit_land_square(LwmBlock& block, int i, int j)
 {
     block.draw_polygons(1, i, j);
     block.poly(4, 1);
-    block.point(0, 0);
-    block.point(MASK_UNITS, 0);
-    block.point(MASK_UNITS, MASK_UNITS);
-    block.point(0, MASK_UNITS);
+    block.corners();
 }
 
 // The levels that run through the subcell, after the last that covers it whole:

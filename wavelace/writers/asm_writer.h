@@ -6,6 +6,7 @@
 #include "source_format.h"
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,11 +43,20 @@ protected:
             flush();
         pending_ = static_cast<std::size_t>(line.write(lines_ + pending_, values...) - lines_);
     }
+    // A fixed line, or lines, without the last newline.
     void put(const std::string& line)
     {
-        flush();
-        text_ += line;
-        text_ += '\n';
+        if (PENDING_BYTES - pending_ < line.size() + 1) {
+            flush();
+            if (line.size() + 1 > PENDING_BYTES) {
+                text_ += line;
+                text_ += '\n';
+                return;
+            }
+        }
+        std::memcpy(lines_ + pending_, line.data(), line.size());
+        pending_ += line.size();
+        lines_[pending_++] = '\n';
     }
 
 private:

@@ -32,6 +32,14 @@ void LwmBlock::point(int x, int y)
     put(lwm::POINT, x, y);
 }
 
+void LwmBlock::corners()
+{
+    // The same four lines for every land square: a coast's land is tens of thousands.
+    static const std::string lines = lwm::POINT.text(0, 0) + '\n' + lwm::POINT.text(MASK_UNITS, 0) + '\n' +
+                                     lwm::POINT.text(MASK_UNITS, MASK_UNITS) + '\n' + lwm::POINT.text(0, MASK_UNITS);
+    put(lines);
+}
+
 void LwmBlock::points(const std::vector<Point>& ring, const BBox& subcell)
 {
     // One call for the ring: a coastal cell writes a million point lines.

@@ -12,6 +12,8 @@ public:
     void draw_polygons(int count, int x, int y);
     void poly(int point_count, int land);
     void point(int x, int y);
+    // The point lines of the subcell's four corners, a land square's polygon.
+    void corners();
     // A point line for each of the ring's points, in the subcell's units.
     void points(const std::vector<Point>& ring, const BBox& subcell);
 };
