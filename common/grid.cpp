@@ -100,13 +100,6 @@ Point coastline_degrees(const BBox& cell, const CoastlinePoint& p)
             cell.north - (p.y - COASTLINE_OFFSET) / double(COASTLINE_UNITS) * (cell.north - cell.south)};
 }
 
-SubcellPosition subcell_position(const BBox& cell, const Point& p)
-{
-    int column = static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * SUBCELLS);
-    int row = static_cast<int>((p.y - cell.south) / (cell.north - cell.south) * SUBCELLS);
-    return {column == SUBCELLS ? SUBCELLS - 1 : column, row == SUBCELLS ? SUBCELLS - 1 : row};
-}
-
 void validate_rectangle(const CellRectangle& cells)
 {
     if (cells.west < 0 || cells.east < cells.west || cells.east >= GRID_COLUMNS)

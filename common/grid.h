@@ -92,4 +92,9 @@ struct SubcellPosition {
 
     bool operator==(const SubcellPosition& o) const { return column == o.column && row == o.row; }
 };
-SubcellPosition subcell_position(const BBox& cell, const Point& p);
+inline SubcellPosition subcell_position(const BBox& cell, const Point& p)
+{
+    int column = static_cast<int>((p.x - cell.west) / (cell.east - cell.west) * SUBCELLS);
+    int row = static_cast<int>((p.y - cell.south) / (cell.north - cell.south) * SUBCELLS);
+    return {column == SUBCELLS ? SUBCELLS - 1 : column, row == SUBCELLS ? SUBCELLS - 1 : row};
+}
