@@ -6,20 +6,6 @@ bool BBox::approx_equals(const BBox& o) const
            within_tolerance(south, o.south) && within_tolerance(north, o.north);
 }
 
-int BBox::edge_code(double x, double y) const
-{
-    int code = 0;
-    if (within_tolerance(x, west))
-        code |= EDGE_WEST;
-    if (within_tolerance(x, east))
-        code |= EDGE_EAST;
-    if (within_tolerance(y, south))
-        code |= EDGE_SOUTH;
-    if (within_tolerance(y, north))
-        code |= EDGE_NORTH;
-    return code;
-}
-
 bool segment_meets_box(const Point& a, const Point& b, const BBox& box, double margin)
 {
     // Liang-Barsky: the part of the segment between its entries into and exits

@@ -83,3 +83,10 @@ inline bool within_tolerance(double a, double b)
     double d = a - b;
     return d > -BBox::TOLERANCE && d < BBox::TOLERANCE;
 }
+
+// Inline: the coastline's cut asks it of every point.
+inline int BBox::edge_code(double x, double y) const
+{
+    return (within_tolerance(x, west) ? EDGE_WEST : 0) | (within_tolerance(x, east) ? EDGE_EAST : 0) |
+           (within_tolerance(y, south) ? EDGE_SOUTH : 0) | (within_tolerance(y, north) ? EDGE_NORTH : 0);
+}
