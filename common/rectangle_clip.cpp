@@ -213,18 +213,23 @@ bool RectangleCut::end_ring(const std::vector<Point>& ring, bool counter_clockwi
         parts_.front() = parts_.back();
         parts_.pop_back();
     }
-    for (const Chain& part : parts_)
-        if (part.end - part.first < 2 || perimeter_place(points_[part.first], box) < 0 ||
-            perimeter_place(points_[part.end - 1], box) < 0)
+    for (Chain& part : parts_) {
+        if (part.end - part.first < 2)
             return false;
+        part.entry = perimeter_place(points_[part.first], box);
+        part.exit = perimeter_place(points_[part.end - 1], box);
+        if (part.entry < 0 || part.exit < 0)
+            return false;
+    }
     // The chains run with the area on their left, in the order GEOS lists the
     // parts it joins: it runs outer rings clockwise and holes
     // counter-clockwise, turning the list of a ring it reverses.
     bool runs_left = counter_clockwise == (ring_ == 0);
     if (!runs_left) {
-        for (const Chain& part : parts_) {
+        for (Chain part : parts_) {
             std::reverse(points_.begin() + static_cast<std::ptrdiff_t>(part.first),
                          points_.begin() + static_cast<std::ptrdiff_t>(part.end));
+            std::swap(part.entry, part.exit);
             chains_.push_back(part);
         }
         return true;
@@ -270,8 +275,8 @@ bool RectangleCut::join(const BBox& box, Rings& out)
     for (std::size_t c = 0; c < chains.size(); ++c) {
         if (on_corner(front(chains[c])) || on_corner(back(chains[c])))
             return false;
-        ends.push_back({perimeter_place(front(chains[c]), box), c, false});
-        ends.push_back({perimeter_place(back(chains[c]), box), c, true});
+        ends.push_back({chains[c].entry, c, false});
+        ends.push_back({chains[c].exit, c, true});
     }
     std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.place < b.place; });
     thread_local std::vector<std::size_t> next_entry;
@@ -324,7 +329,7 @@ bool RectangleCut::join(const BBox& box, Rings& out)
             ring.insert(ring.end(), points.begin() + static_cast<std::ptrdiff_t>(chains[c].first),
                         points.begin() + static_cast<std::ptrdiff_t>(chains[c].end));
             const End& entry = ends[next_entry[c]];
-            pass_corners(perimeter_place(back(chains[c]), box), entry.place, ring);
+            pass_corners(chains[c].exit, entry.place, ring);
             c = entry.chain;
             if (used[c] && c != c0)
                 return false;

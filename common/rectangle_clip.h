@@ -60,6 +60,7 @@ public:
 private:
     struct Chain {
         std::size_t first, end;
+        double entry = 0, exit = 0; // where its first and last points lie along the box's sides
     };
     std::vector<Point> points_; // the parts' points, every ring's
     std::vector<Chain> parts_;  // the present ring's parts
