@@ -24,10 +24,8 @@ Spares& spares()
 
 } // namespace
 
-void recycle(Rings& rings)
+void recycle_held(Rings& rings)
 {
-    if (rings.empty())
-        return;
     Spares& kept = spares();
     for (Ring& ring : rings) {
         std::size_t room = ring.points.capacity();

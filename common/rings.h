@@ -41,7 +41,13 @@ void drop_repeated_points(std::vector<Point>& points);
 // Empties rings, keeping their small point buffers as the thread's spares:
 // a coastal cell's clips make and drop hundreds of small rings. Only a thread
 // that empties rings this way has spares, at most some 64,000 points' room.
-void recycle(Rings& rings);
+// Inline for the empty lists, most of a cell's subcells' levels.
+void recycle_held(Rings& rings);
+inline void recycle(Rings& rings)
+{
+    if (!rings.empty())
+        recycle_held(rings);
+}
 // An empty buffer of points, a spare with room when the thread has one.
 std::vector<Point> spare_points();
 
