@@ -260,11 +260,9 @@ void GridClip::clip_level(const LevelSet& levels, int level, const ClipShortcuts
                     put(rectangle_bits_[level - 1], bit);
             }
     // Where other groups gave a covered box rings, the cover's box goes after the earlier ones'.
-    for (int b : met_boxes_) {
-        Holder held = holder(b);
+    for (int b : met_boxes_)
         if (has(covers, bit_of(b)) && !has(near_bits_, bit_of(b)))
-            place_cover(b, level, held.before);
-    }
+            place_cover(b, level, holder(b).before);
     // Where the count was unsure, the box is clipped on its own.
     for (int b : unsure_boxes_)
         clip_on_its_own(levels, level, b, shortcuts);
