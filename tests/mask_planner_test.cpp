@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <tuple>
 
@@ -114,6 +115,44 @@ TEST(MaskPlanner, WaterFillsCoverWhatIsNotLand)
     EXPECT_THAT(commands.fills, testing::Contains(Fill{16, 0, 0}));
     EXPECT_THAT(commands.fills, testing::Contains(Fill{1, 21, 21}));
     EXPECT_THAT(commands.fills, testing::Not(testing::Contains(Fill{1, 20, 20})));
+}
+
+// Each water subcell is filled once, by the largest aligned square that holds
+// no land: land scattered at random, from a few subcells to most of them.
+TEST(MaskPlanner, EachWaterSubcellIsFilledOnceByItsLargestSquare)
+{
+    std::mt19937 random(7);
+    for (int land_in_100 : {1, 5, 20, 50, 90}) {
+        SCOPED_TRACE(land_in_100);
+        std::vector<KindAt> land;
+        for (int i = 0; i < SUBCELLS; ++i)
+            for (int j = 0; j < SUBCELLS; ++j)
+                if (static_cast<int>(random() % 100) < land_in_100)
+                    land.emplace_back(i, j, random() % 2 ? SubCellKind::Land : SubCellKind::LandCoast);
+        ClassifiedCell cell = cell_of_kinds(SubCellKind::Water, land);
+        auto holds_land = [&](int size, int x, int y) {
+            for (int i = x; i < x + size; ++i)
+                for (int j = y; j < y + size; ++j)
+                    if (is_land_based(cell.kind(i, j)))
+                        return true;
+            return false;
+        };
+        std::vector<int> filled(SUBCELLS * SUBCELLS, 0);
+        for (const Fill& fill : read_mask_block(plan_mask(cell, 1)).fills) {
+            EXPECT_FALSE(holds_land(fill.size, fill.x, fill.y));
+            // Twice its size, the square around it holds land.
+            int twice = 2 * fill.size;
+            if (twice <= SUBCELLS / 2) {
+                EXPECT_TRUE(holds_land(twice, fill.x / twice * twice, fill.y / twice * twice));
+            }
+            for (int i = fill.x; i < fill.x + fill.size; ++i)
+                for (int j = fill.y; j < fill.y + fill.size; ++j)
+                    ++filled[static_cast<std::size_t>(i * SUBCELLS + j)];
+        }
+        for (int i = 0; i < SUBCELLS; ++i)
+            for (int j = 0; j < SUBCELLS; ++j)
+                EXPECT_EQ(filled[static_cast<std::size_t>(i * SUBCELLS + j)], is_land_based(cell.kind(i, j)) ? 0 : 1);
+    }
 }
 
 TEST(MaskPlanner, LandSquaresLieWithinLandwidthOfTheCoast)
