@@ -111,14 +111,18 @@ TEST(Classification, OneCellsStorageServesTheNext)
     ASSERT_TRUE(classify_cell(coastal, 682, 154, LongitudeFrame::From0To360, cell));
     EXPECT_EQ(cell.kind(3, 3), SubCellKind::LandCoast);
     EXPECT_FALSE(cell.subcell_levels(3, 3).level(2).empty());
-    EXPECT_FALSE(cell.filled_kind());
+    EXPECT_EQ(cell.coast_rows(3) & (1u << 3), 1u << 3);
     ASSERT_TRUE(classify_cell(make_levels({{box_points(CELL.east + 0.1, CELL.east + 0.2, 35.6, 35.7)}}), 682, 154,
                               LongitudeFrame::From0To360, cell));
     EXPECT_EQ(cell.kind(3, 3), SubCellKind::Water);
     EXPECT_TRUE(cell.subcell_levels(3, 3).level(2).empty());
     EXPECT_TRUE(cell.levels.level(1).empty());
-    EXPECT_EQ(cell.filled_kind(), SubCellKind::Water);
+    for (int i = 0; i < SUBCELLS; ++i) {
+        EXPECT_EQ(cell.land_rows(i), 0u);
+        EXPECT_EQ(cell.coast_rows(i), 0u);
+    }
     ASSERT_TRUE(classify_cell(coastal, 682, 154, LongitudeFrame::From0To360, cell));
-    EXPECT_FALSE(cell.filled_kind());
+    EXPECT_EQ(cell.coast_rows(3) & (1u << 3), 1u << 3);
+    EXPECT_NE(cell.land_rows(0), 0u);
     EXPECT_EQ(cell.kind(20, 3), SubCellKind::Water);
 }

@@ -76,7 +76,6 @@ void ClassifiedCell::fill(SubCellKind kind)
     kinds_.fill(kind);
     land_rows_.fill(is_land_based(kind) ? ~std::uint32_t(0) : 0);
     coast_rows_.fill(is_coast(kind) ? ~std::uint32_t(0) : 0);
-    filled_ = kind;
 }
 
 void ClassifiedCell::set_coast(int i, int j, SubCellKind kind, LevelRings& rings, int covering)

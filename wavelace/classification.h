@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 // Bit 0: the surrounding surface is land; bit 1: a shoreline runs through.
@@ -55,10 +54,6 @@ public:
     std::uint32_t land_rows(int i) const { return land_rows_[static_cast<std::size_t>(i)]; }
     std::uint32_t coast_rows(int i) const { return coast_rows_[static_cast<std::size_t>(i)]; }
 
-    // The one kind of every subcell when the cell was filled whole with it
-    // (an open sea or inland cell), else none.
-    std::optional<SubCellKind> filled_kind() const { return filled_; }
-
     void set_kind(int i, int j, SubCellKind kind)
     {
         kinds_[index(i, j)] = kind;
@@ -67,7 +62,6 @@ public:
         std::uint32_t& coast = coast_rows_[static_cast<std::size_t>(i)];
         land = is_land_based(kind) ? land | bit : land & ~bit;
         coast = is_coast(kind) ? coast | bit : coast & ~bit;
-        filled_.reset();
     }
     void fill(SubCellKind kind);
     // Takes the subcell's shoreline out of rings, which gets room to reuse in
@@ -84,7 +78,6 @@ private:
     std::array<std::uint32_t, SUBCELLS> land_rows_{}, coast_rows_{};
     std::vector<SubcellShore> subcell_levels_ = std::vector<SubcellShore>(SUBCELLS * SUBCELLS);
     std::vector<int> coast_subcells_; // indices whose shoreline reset must clear
-    std::optional<SubCellKind> filled_ = SubCellKind::Water;
 };
 
 // Clips the row's shoreline to cell (u, v) and then to each of its subcells,
