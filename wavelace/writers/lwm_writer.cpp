@@ -34,7 +34,7 @@ void LwmBlock::point(int x, int y)
 
 void LwmBlock::corners()
 {
-    // The same four lines for every land square: a coast's land is tens of thousands.
+    // The same four lines for every land square, put together once.
     static const std::string lines = lwm::POINT.text(0, 0) + '\n' + lwm::POINT.text(MASK_UNITS, 0) + '\n' +
                                      lwm::POINT.text(MASK_UNITS, MASK_UNITS) + '\n' + lwm::POINT.text(0, MASK_UNITS);
     put(lines);
@@ -42,7 +42,7 @@ void LwmBlock::corners()
 
 void LwmBlock::points(const std::vector<Point>& ring, const BBox& subcell)
 {
-    // One call for the ring: a coastal cell writes a million point lines.
+    // One call for the ring: a coastal cell writes thousands of point lines.
     for (const Point& p : ring) {
         MaskPoint point = mask_point(subcell, p);
         put(lwm::POINT, point.x, point.y);

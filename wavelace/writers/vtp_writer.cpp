@@ -39,7 +39,7 @@ void VtpBlock::wide_point_width(int width)
 void VtpBlock::polyline(const std::vector<Point>& points, const BBox& cell, int width)
 {
     poly_method(static_cast<int>(points.size()));
-    // One call for the polyline: a coastal cell writes hundreds of thousands of point lines.
+    // One call for the polyline: a coastal cell writes thousands of point lines.
     for (std::size_t k = 0; k < points.size(); ++k) {
         CoastlinePoint point = coastline_point(cell, points[k]);
         put(vtp::WIDE_POINT, point.x, k == 0 ? 1 : 0, point.y);
