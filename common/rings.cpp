@@ -224,32 +224,13 @@ bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box)
         if (box.contains(p))
             return true;
     RingReach reach(box);
-    for (const Point& p : ring)
-        if (reach.add(p))
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if (reach.edge(ring[j], ring[i]))
             return true;
-    return reach.reaches();
+    return reach.odd();
 }
 
 RingReach::RingReach(const BBox& box) : box_(box) {}
-
-bool RingReach::add(const Point& p)
-{
-    if (box_.contains(p))
-        return true;
-    if (!started_) {
-        started_ = true;
-        first_ = p;
-    } else if (edge(last_, p)) {
-        return true;
-    }
-    last_ = p;
-    return false;
-}
-
-bool RingReach::reaches()
-{
-    return started_ && (edge(last_, first_) || in_);
-}
 
 bool RingReach::edge(const Point& a, const Point& b)
 {

@@ -73,16 +73,14 @@ std::vector<unsigned char> ring_contains_points(const std::vector<Point>& ring, 
 // Whether any of the ring's area or edges lies in the closed box: a point in
 // it, an edge through it, or the box inside the ring.
 bool ring_reaches_into(const std::vector<Point>& ring, const BBox& box);
-// ring_reaches_into told as the ring's points come, so that a continent's
-// ring need not be held to be tested: add each point until it returns true
-// (the ring reaches in), then, if it never did, ask reaches() after the last.
-// A ring tested in shares gives each share's edges to edge() instead, and
-// the box's middle lies inside where an odd number of them counted a crossing.
+// The edge test of ring_reaches_into, for a ring without a point in the box,
+// edge by edge, so that a continent's ring need not be held to be tested: it
+// reaches in where an edge meets the box, or else where the box's middle lies
+// inside, an odd number of the edges having counted a crossing (the edges of
+// a ring tested in shares are counted share by share, and the counts added).
 class RingReach {
 public:
     explicit RingReach(const BBox& box);
-    bool add(const Point& p);
-    bool reaches();
     // Whether the edge from a to b meets the box; else its crossing of the
     // line through the box's middle is counted, left of it or not.
     bool edge(const Point& a, const Point& b);
@@ -90,8 +88,7 @@ public:
 
 private:
     BBox box_;
-    Point first_, last_;
-    bool started_ = false, in_ = false;
+    bool in_ = false;
 };
 // True when the rings are one ring made of exactly the box's four corners.
 bool equals_box(const Rings& rings, const BBox& box);

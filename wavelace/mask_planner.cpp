@@ -75,12 +75,9 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
     // Only the coast subcells paint polygons, and only land near them a
     // square: a coastal cell's few dozen, found by their bits rather than in
     // scans of its thousand.
-    std::array<std::uint32_t, SUBCELLS> coast;
     std::size_t coast_count = 0;
-    for (int x = 0; x < SUBCELLS; ++x) {
-        coast[static_cast<std::size_t>(x)] = cell.coast_rows(x);
+    for (int x = 0; x < SUBCELLS; ++x)
         coast_count += static_cast<std::size_t>(__builtin_popcount(cell.coast_rows(x)));
-    }
     // Open sea and inland cells end with their fills.
     if (coast_count == 0)
         return block.release();
@@ -88,7 +85,7 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
     // point: grown line by line, a coastal cell's mask is copied at every doubling.
     std::size_t points = 0;
     for (int x = 0; x < SUBCELLS; ++x)
-        for (std::uint32_t rows = coast[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1)
+        for (std::uint32_t rows = cell.coast_rows(x); rows != 0; rows &= rows - 1)
             for (const Rings& rings : cell.subcell_levels(x, __builtin_ctz(rows)).rings)
                 for (const Ring& ring : rings)
                     points += ring.points.size() + 2;
@@ -100,7 +97,7 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
         // The subcells within the window of a coast subcell, column by column.
         std::array<std::uint32_t, SUBCELLS> near{};
         for (int x = 0; x < SUBCELLS; ++x) {
-            std::uint32_t rows = coast[static_cast<std::size_t>(x)];
+            std::uint32_t rows = cell.coast_rows(x);
             for (int k = 1; k <= w && rows != 0; ++k)
                 rows |= rows << 1 | rows >> 1;
             if (rows == 0)
@@ -115,7 +112,7 @@ std::string plan_mask(const ClassifiedCell& cell, int landwidth)
     }
 
     for (int x = 0; x < SUBCELLS; ++x)
-        for (std::uint32_t rows = coast[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1) {
+        for (std::uint32_t rows = cell.coast_rows(x); rows != 0; rows &= rows - 1) {
             int y = __builtin_ctz(rows);
             emit_coast(block, cell.subcell_levels(x, y), subcell_box(cell.box, x, y), x, y);
         }
